@@ -1,0 +1,393 @@
+#include "appform.h"
+
+#include "appidentity.h"
+#include "mediaplayer.h"
+#include "openwebpage.h"
+#include "programfolder.h"
+#include "random.h"
+#include "versioninfoerror.h"
+#include "versionreader.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMovie>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QFont tahoma(int pointSize)
+{
+    // Tahoma is rare outside Windows; the style hint lets the font system pick the closest
+    // sans face instead of a serif default.
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(pointSize);
+    return font;
+}
+
+// Where the stamp goes along one axis: starting at the pointer near the low edge, ending at
+// it near the high edge, centred on it in between.
+int stampPlace(int pointer, int size, int clientSize)
+{
+    const int half = size / 2;
+    if (pointer - half <= 0)
+        return pointer;
+    if (pointer + size < clientSize)
+        return pointer - half;
+    return pointer - size;
+}
+
+} // namespace
+
+TAppForm::TAppForm(const QString &executablePath, QWidget *parent)
+    : QMainWindow(parent)
+    , LetterLabels(LetterSlots, nullptr)
+    , LetterTimers(LetterSlots, nullptr)
+{
+    createComponents();
+    FormCreate(executablePath);
+}
+
+TAppForm::~TAppForm() = default;
+
+void TAppForm::createComponents()
+{
+    resize(782, 515);
+    setFont(tahoma(8));
+    setWindowIcon(QIcon(QStringLiteral(":/images/appicon.png")));
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+    auto *layout = new QVBoxLayout(m_client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_tile = QPixmap(QStringLiteral(":/images/tile.png"));
+    Image1 = new QLabel(m_client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setMinimumSize(1, 1);
+    Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    Image1->installEventFilter(this);
+    // The form's own colour shows only where the picture has not been tiled yet.
+    QPalette black = Image1->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    Image1->setPalette(black);
+    Image1->setAutoFillBackground(true);
+    layout->addWidget(Image1, 1);
+
+    StatusBar2 = new QStatusBar(m_client);
+    StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
+    StatusBar2->setFixedHeight(19);
+    StatusBar2->setSizeGripEnabled(false);
+    auto *panel = new QLabel(QStringLiteral("EXIT: Alt+F4"), StatusBar2);
+    panel->setMinimumWidth(50);
+    StatusBar2->addWidget(panel);
+    layout->addWidget(StatusBar2);
+
+    // The picture is drawn from its top-left corner and clipped to the control, never scaled.
+    Image2 = new QLabel(m_client);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setFixedSize(241, 249);
+    Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image2->setMovie(new QMovie(QStringLiteral(":/images/stamp.gif"), QByteArray(), Image2));
+    Image2->hide();
+
+    MediaPlayer1 = new MediaPlayer(this);
+    MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
+
+    TimerClick = new QTimer(this);
+    TimerClick->setObjectName(QStringLiteral("TimerClick"));
+    TimerClick->setInterval(3000);
+    connect(TimerClick, &QTimer::timeout, this, &TAppForm::TimerClickTimer);
+
+    createMenu();
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TAppForm::createMenu()
+{
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+    File1 = MainMenu1->addMenu(QStringLiteral("File"));
+    File1->setObjectName(QStringLiteral("File1"));
+    Exit1 = File1->addAction(QIcon(QStringLiteral(":/images/menu/exit.png")), QStringLiteral("Exit"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+    Exit1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    // Also on the window itself, so the shortcut holds while the menu bar is hidden.
+    addAction(Exit1);
+    connect(Exit1, &QAction::triggered, this, &TAppForm::Exit1Click);
+
+    View1 = MainMenu1->addMenu(QStringLiteral("View"));
+    View1->setObjectName(QStringLiteral("View1"));
+    // The two toggles only show their keys; the real shortcuts live on Action1 and Action2,
+    // which belong to the window and so keep working while the menu bar is hidden. Giving
+    // both the same shortcut would make Qt treat the key as ambiguous and fire neither.
+    Menu1 = View1->addAction(QStringLiteral("Menu\tCtrl+M"));
+    Menu1->setObjectName(QStringLiteral("Menu1"));
+    Menu1->setCheckable(true);
+    Menu1->setChecked(true);
+    connect(Menu1, &QAction::triggered, this, &TAppForm::Menu1Click);
+    Statusbar1 = View1->addAction(QStringLiteral("Statusbar\tCtrl+S"));
+    Statusbar1->setObjectName(QStringLiteral("Statusbar1"));
+    Statusbar1->setCheckable(true);
+    Statusbar1->setChecked(true);
+    connect(Statusbar1, &QAction::triggered, this, &TAppForm::Statusbar1Click);
+
+    Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Help2 = Help1->addAction(QIcon(QStringLiteral(":/images/menu/help.png")), QStringLiteral("Online Help"));
+    Help2->setObjectName(QStringLiteral("Help2"));
+    connect(Help2, &QAction::triggered, this, &TAppForm::Help2Click);
+    N1 = Help1->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    SendFeedback1 = Help1->addAction(
+        QIcon(QStringLiteral(":/images/menu/feedback.png")), QStringLiteral("Send Feedback..."));
+    SendFeedback1->setObjectName(QStringLiteral("SendFeedback1"));
+    connect(SendFeedback1, &QAction::triggered, this, &TAppForm::SendFeedback1Click);
+    About1 = Help1->addAction(QIcon(QStringLiteral(":/images/menu/about.png")), QStringLiteral("About..."));
+    About1->setObjectName(QStringLiteral("About1"));
+    connect(About1, &QAction::triggered, this, &TAppForm::About1Click);
+
+    Action1 = new QAction(QStringLiteral("MenuShowHide"), this);
+    Action1->setObjectName(QStringLiteral("Action1"));
+    Action1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    addAction(Action1);
+    connect(Action1, &QAction::triggered, this, &TAppForm::Menu1Click);
+    Action2 = new QAction(QStringLiteral("StatusBarShowHide"), this);
+    Action2->setObjectName(QStringLiteral("Action2"));
+    Action2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    addAction(Action2);
+    connect(Action2, &QAction::triggered, this, &TAppForm::Statusbar1Click);
+}
+
+void TAppForm::FormCreate(const QString &executablePath)
+{
+    try {
+        TEXEVersionData data;
+        ReadVersionData(executablePath, data);
+        AppCompany = data.CompanyName;
+        AppProduct = data.ProductName;
+        const quint32 mostSignificant = ReadFixedFileVersion(executablePath) >> 32;
+        AppVersion = QString::asprintf("%d.%d", int(mostSignificant >> 16), int(mostSignificant & 0xFFFF));
+        AppTitle = AppCompany + QStringLiteral(" - ") + AppProduct;
+        setWindowTitle(AppTitle);
+    } catch (const VersionInfoError &error) {
+        // The toy plays without its name: say why once, then carry on with the designed window.
+        QMessageBox::critical(nullptr, QCoreApplication::applicationName(), error.message());
+        return;
+    }
+    setWindowFlag(Qt::FramelessWindowHint);
+    // Full screen rather than maximised: a maximised window stops at panels and docks, and
+    // the picture stamp counts on the window starting at the screen's top-left corner.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
+    setWindowState(Qt::WindowFullScreen);
+}
+
+void TAppForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void TAppForm::FormShow()
+{
+}
+
+void TAppForm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TAppForm::FormResize()
+{
+    TileImage();
+}
+
+bool TAppForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Image1) {
+        // Toggling the menu or status bar resizes the picture only once the layout has run,
+        // after the toggle returns; re-tiling then is what leaves no gap.
+        if (event->type() == QEvent::Resize)
+            TileImage();
+        else if (event->type() == QEvent::MouseButtonPress)
+            Image1MouseDown();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TAppForm::TileImage()
+{
+    // Tiled afresh from the 50 x 50 design tile every time: the same look as repeating the
+    // previous picture, without a seam where the window grew.
+    QPixmap picture(Image1->size());
+    QPainter painter(&picture);
+    painter.fillRect(picture.rect(), m_tile.isNull() ? QBrush(QColor(0, 64, 0)) : QBrush(m_tile));
+    painter.end();
+    Image1->setPixmap(picture);
+}
+
+bool TAppForm::focusNextPrevChild(bool)
+{
+    // Tab is a key like any other here: it makes a letter instead of moving the focus.
+    return false;
+}
+
+void TAppForm::keyPressEvent(QKeyEvent *event)
+{
+    const QString text = event->text();
+    if (text.isEmpty()) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    FormKeyPress(text.at(0));
+}
+
+void TAppForm::FormKeyPress(QChar Key)
+{
+    const int colour = Random(3) + 1;
+    const qint64 slot = LetterCount % LetterSlots;
+    if (LetterLabels[slot])
+        YokEt(slot);
+
+    auto *label = new QLabel(m_client);
+    LetterLabels[slot] = label;
+    label->setText(QString(Key));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    switch (colour) {
+    case 1:
+        palette.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0xFF));
+        break;
+    case 2:
+        palette.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x00));
+        break;
+    case 3:
+        palette.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
+        break;
+    }
+    label->setPalette(palette);
+    QFont font = this->font();
+    font.setPointSize(144);
+    label->setFont(font);
+    label->adjustSize();
+    // A letter larger than the window has no room to wander: it goes to the corner.
+    label->move(Random(m_client->width() - label->width()), Random(m_client->height() - label->height()));
+    label->show();
+    label->raise();
+
+    auto *timer = new QTimer(this);
+    LetterTimers[slot] = timer;
+    timer->setInterval(1000);
+    timer->setProperty("tag", slot);
+    connect(timer, &QTimer::timeout, this, &TAppForm::MyTimerOnTimer);
+    timer->start();
+
+    ++LetterCount;
+
+    // Paint the letter now, before the sound is loaded. A direct repaint does that without
+    // running the event loop inside a key handler, where a held key would nest handlers.
+    label->repaint();
+
+    MediaPlayer1->play(ProgramFolder() + QStringLiteral("sound%1.mp3").arg(Random(8) + 1));
+}
+
+void TAppForm::MyTimerOnTimer()
+{
+    auto *timer = qobject_cast<QTimer *>(sender());
+    if (!timer)
+        return;
+    timer->stop();
+    YokEt(timer->property("tag").toLongLong());
+}
+
+void TAppForm::YokEt(qint64 kacinciyi)
+{
+    const auto slot = static_cast<size_t>(kacinciyi % LetterSlots);
+    delete std::exchange(LetterLabels[slot], nullptr);
+    // The timer may be the one whose timeout is running right now: let the event loop free it.
+    if (QTimer *timer = std::exchange(LetterTimers[slot], nullptr))
+        timer->deleteLater();
+}
+
+void TAppForm::Image1MouseDown()
+{
+    TimerClick->stop();
+    // The window covers the screen from its top-left corner, so the screen position serves
+    // as the position in the client area.
+    const QPoint p = QCursor::pos();
+    Image2->move(stampPlace(p.x(), Image2->width(), m_client->width()),
+        stampPlace(p.y(), Image2->height(), m_client->height()));
+    Image2->show();
+    Image2->raise();
+    if (QMovie *movie = Image2->movie())
+        movie->start();
+    TimerClick->start();
+    MediaPlayer1->play(ProgramFolder() + QStringLiteral("click.wav"));
+}
+
+void TAppForm::TimerClickTimer()
+{
+    TimerClick->stop();
+    if (QMovie *movie = Image2->movie())
+        movie->stop();
+    Image2->hide();
+}
+
+void TAppForm::TimerCheckerTimer()
+{
+}
+
+void TAppForm::Exit1Click()
+{
+    QApplication::quit();
+}
+
+void TAppForm::Menu1Click()
+{
+    // A click on the item has already flipped its check mark, the shortcut has not: the bar
+    // itself says which way to go.
+    const bool show = MainMenu1->isHidden();
+    Menu1->setChecked(show);
+    MainMenu1->setVisible(show);
+    TileImage();
+}
+
+void TAppForm::Statusbar1Click()
+{
+    const bool show = StatusBar2->isHidden();
+    Statusbar1->setChecked(show);
+    StatusBar2->setVisible(show);
+    TileImage();
+}
+
+void TAppForm::Help2Click()
+{
+    const QString slug = AppProduct.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+    OpenWebPage(QStringLiteral("http://") + MakerHost + QStringLiteral("/help/") + slug + QLatin1Char('/'));
+}
+
+void TAppForm::SendFeedback1Click()
+{
+}
+
+void TAppForm::About1Click()
+{
+}

@@ -1,0 +1,90 @@
+#pragma once
+#include <QMainWindow>
+#include <QString>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
+class QTimer;
+class MediaPlayer;
+
+// The play window: a borderless surface over the whole screen with a tiled background. Every
+// key makes a huge coloured letter for a second with a sound; a mouse press stamps an animated
+// picture. A small menu and status bar serve the parent and can be hidden.
+class TAppForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Slots of the letter tables; the slot of a letter is LetterCount modulo this, so after
+    // this many presses the slots are used again as a ring (their letters are long gone).
+    static constexpr int LetterSlots = 100000;
+
+    // executablePath: the file whose version block names the program.
+    explicit TAppForm(const QString &executablePath, QWidget *parent = nullptr);
+    ~TAppForm() override;
+
+    // The client area: what lies under the menu bar, status bar included.
+    QWidget *clientArea() const { return m_client; }
+
+    QLabel *Image1 = nullptr;
+    QLabel *Image2 = nullptr;
+    QStatusBar *StatusBar2 = nullptr;
+    MediaPlayer *MediaPlayer1 = nullptr;
+    QTimer *TimerChecker = nullptr;
+    QTimer *TimerClick = nullptr;
+    QMenuBar *MainMenu1 = nullptr;
+    QMenu *File1 = nullptr;
+    QAction *Exit1 = nullptr;
+    QMenu *View1 = nullptr;
+    QAction *Menu1 = nullptr;
+    QAction *Statusbar1 = nullptr;
+    QMenu *Help1 = nullptr;
+    QAction *Help2 = nullptr;
+    QAction *N1 = nullptr;
+    QAction *SendFeedback1 = nullptr;
+    QAction *About1 = nullptr;
+    QAction *Action1 = nullptr;
+    QAction *Action2 = nullptr;
+
+    std::vector<QLabel *> LetterLabels;
+    std::vector<QTimer *> LetterTimers;
+    qint64 LetterCount = 0;
+
+    void FormKeyPress(QChar Key);
+    void YokEt(qint64 kacinciyi);
+    void TileImage();
+
+    void Image1MouseDown();
+    void TimerClickTimer();
+    void TimerCheckerTimer();
+
+    void Exit1Click();
+    void Menu1Click();
+    void Statusbar1Click();
+    void Help2Click();
+    void SendFeedback1Click();
+    void About1Click();
+
+public slots:
+    void MyTimerOnTimer();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate(const QString &executablePath);
+    void FormShow();
+    void FormResize();
+    void createComponents();
+    void createMenu();
+
+    QWidget *m_client = nullptr;
+    QPixmap m_tile;
+};
