@@ -209,6 +209,13 @@ void TAppForm::FormShow()
 {
 }
 
+void TAppForm::closeEvent(QCloseEvent *event)
+{
+    // Closing the play window ends the toy, whatever other windows are still around.
+    QMainWindow::closeEvent(event);
+    QApplication::quit();
+}
+
 void TAppForm::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);

@@ -1,0 +1,401 @@
+#include "appform.h"
+#include "appidentity.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMovie>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+#include <memory>
+
+// Collects the addresses the program hands to the browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class TestAppForm : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TAppForm> form;
+
+    QList<QLabel *> liveLetters() const
+    {
+        QList<QLabel *> letters;
+        for (QLabel *label : form->LetterLabels)
+            if (label)
+                letters << label;
+        return letters;
+    }
+
+    void clickAt(const QPoint &clientPos)
+    {
+        QCursor::setPos(form->clientArea()->mapToGlobal(clientPos));
+        QTest::mousePress(form->Image1, Qt::LeftButton, {}, form->Image1->mapFrom(form->clientArea(), clientPos));
+    }
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<TAppForm>(QCoreApplication::applicationFilePath());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void identityComesFromTheVersionBlock()
+    {
+        QCOMPARE(AppCompany, QStringLiteral("BRISKEL"));
+        QCOMPARE(AppProduct, QStringLiteral("Plimzy"));
+        QCOMPARE(AppTitle, QStringLiteral("BRISKEL - Plimzy"));
+        QCOMPARE(AppVersion, QStringLiteral("1.2"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("BRISKEL - Plimzy"));
+        QVERIFY(form->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(form->geometry(), QGuiApplication::primaryScreen()->geometry());
+    }
+
+    void unreadableVersionBlockShowsTheErrorAndStillMakesTheWindow()
+    {
+        AppCompany = AppProduct = AppTitle = AppVersion = QString();
+        QString shown;
+        QTimer::singleShot(100, [&shown] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        TAppForm plain(QFINDTESTDATA("CMakeLists.txt"));
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(AppTitle.isEmpty());
+        QVERIFY(AppVersion.isEmpty());
+        QVERIFY(!(plain.windowFlags() & Qt::FramelessWindowHint));
+        QCOMPARE(plain.size(), QSize(782, 515));
+        plain.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plain));
+        QVERIFY(plain.Image1->isVisible());
+    }
+
+    void menuItems_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::addColumn<bool>("hasIcon");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("Exit1") << "Exit1" << "Exit" << QKeySequence(Qt::ALT | Qt::Key_F4) << true << false;
+        QTest::newRow("Menu1") << "Menu1" << "Menu" << QKeySequence(Qt::CTRL | Qt::Key_M) << false << true;
+        QTest::newRow("Statusbar1") << "Statusbar1" << "Statusbar" << QKeySequence(Qt::CTRL | Qt::Key_S) << false
+                                    << true;
+        QTest::newRow("Help2") << "Help2" << "Online Help" << QKeySequence() << true << false;
+        QTest::newRow("SendFeedback1") << "SendFeedback1" << "Send Feedback..." << QKeySequence() << true << false;
+        QTest::newRow("About1") << "About1" << "About..." << QKeySequence() << true << false;
+    }
+
+    void menuItems()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        QFETCH(bool, hasIcon);
+        QFETCH(bool, checked);
+        auto *item = form->findChild<QAction *>(name);
+        QVERIFY(item);
+        // The menu shows the key after a tab; the window's own actions carry it.
+        const QStringList parts = item->text().split(QLatin1Char('\t'));
+        QCOMPARE(parts.first(), caption);
+        QKeySequence shown = item->shortcut().isEmpty() && parts.size() > 1
+            ? QKeySequence(parts.at(1), QKeySequence::PortableText)
+            : item->shortcut();
+        QCOMPARE(shown, shortcut);
+        QCOMPARE(!item->icon().isNull(), hasIcon);
+        if (hasIcon)
+            QVERIFY(item->icon().availableSizes().contains(QSize(16, 16)));
+        QCOMPARE(item->isChecked(), checked);
+    }
+
+    void menuOrderAndStatusBar()
+    {
+        const QList<QAction *> top = form->MainMenu1->actions();
+        QCOMPARE(top.size(), 3);
+        QCOMPARE(top[0]->text(), QStringLiteral("File"));
+        QCOMPARE(top[1]->text(), QStringLiteral("View"));
+        QCOMPARE(top[2]->text(), QStringLiteral("Help"));
+        const QList<QAction *> help = form->Help1->actions();
+        QCOMPARE(help.size(), 4);
+        QVERIFY(help[1]->isSeparator());
+        const auto panels = form->StatusBar2->findChildren<QLabel *>();
+        QVERIFY(std::any_of(panels.begin(), panels.end(),
+            [](QLabel *l) { return l->text() == QStringLiteral("EXIT: Alt+F4"); }));
+        QCOMPARE(form->StatusBar2->height(), 19);
+    }
+
+    void togglesWorkWhileTheBarIsHiddenAndTheBackgroundFills()
+    {
+        auto backgroundFills = [this] {
+            return form->Image1->pixmap().size() == form->Image1->size() && form->Image1->height() > 0;
+        };
+        QTRY_VERIFY(backgroundFills());
+        const int tall = form->Image1->height();
+
+        QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(form->MainMenu1->isHidden());
+        QVERIFY(!form->Menu1->isChecked());
+        QTRY_VERIFY(form->Image1->height() > tall);
+        QTRY_VERIFY(backgroundFills());
+
+        // Ctrl+S while the menu bar is hidden: the status bar gives its 19 pixels back.
+        const int withStatus = form->Image1->height();
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(form->StatusBar2->isHidden());
+        QVERIFY(!form->Statusbar1->isChecked());
+        QTRY_COMPARE(form->Image1->height(), withStatus + 19);
+        QTRY_VERIFY(backgroundFills());
+
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!form->StatusBar2->isHidden());
+        QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(!form->MainMenu1->isHidden());
+        QVERIFY(form->Menu1->isChecked());
+        QTRY_COMPARE(form->Image1->height(), tall);
+        QTRY_VERIFY(backgroundFills());
+
+        // The shortcuts make no letters.
+        QVERIFY(liveLetters().isEmpty());
+    }
+
+    void menuItemClickTogglesLikeTheShortcut()
+    {
+        form->Menu1->trigger();
+        QVERIFY(form->MainMenu1->isHidden());
+        QVERIFY(!form->Menu1->isChecked());
+        QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(!form->MainMenu1->isHidden());
+        QVERIFY(form->Menu1->isChecked());
+    }
+
+    void backgroundIsTheTileRepeatedFromTheCorner()
+    {
+        QTRY_COMPARE(form->Image1->pixmap().size(), form->Image1->size());
+        const QImage tile(QStringLiteral(":/images/tile.png"));
+        const QImage picture = form->Image1->pixmap().toImage();
+        for (const QPoint p : { QPoint(0, 0), QPoint(57, 3), QPoint(picture.width() - 1, picture.height() - 1) })
+            QCOMPARE(picture.pixel(p), tile.pixel(p.x() % 50, p.y() % 50));
+    }
+
+    void altF4LeavesAlsoWithTheMenuHidden()
+    {
+        QSignalSpy exit(form->Exit1, &QAction::triggered);
+        QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(form->MainMenu1->isHidden());
+        QTest::keyClick(form.get(), Qt::Key_F4, Qt::AltModifier);
+        QCOMPARE(exit.count(), 1);
+    }
+
+    void helpOpensTheProductPage_data()
+    {
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("one word") << "Plimzy" << "http://maker.test/help/plimzy/";
+        QTest::newRow("several words") << "Plimzy Big Keys" << "http://maker.test/help/plimzy-big-keys/";
+    }
+
+    void helpOpensTheProductPage()
+    {
+        QFETCH(QString, product);
+        QFETCH(QString, address);
+        const QString savedProduct = AppProduct, savedHost = MakerHost;
+        AppProduct = product;
+        MakerHost = QStringLiteral("maker.test");
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+        form->Help2->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        AppProduct = savedProduct;
+        MakerHost = savedHost;
+        QCOMPARE(catcher.urls, QList<QUrl>({ QUrl(address) }));
+    }
+
+    void aKeyMakesABigColouredLetterForASecond()
+    {
+        QTest::keyClick(form.get(), Qt::Key_A);
+        const QList<QLabel *> letters = liveLetters();
+        QCOMPARE(letters.size(), 1);
+        QCOMPARE(form->LetterCount, 1);
+        QLabel *letter = form->LetterLabels[0];
+        QCOMPARE(letter->text(), QStringLiteral("a"));
+        QCOMPARE(letter->font().pointSize(), 144);
+        const QColor colour = letter->palette().color(QPalette::WindowText);
+        QVERIFY2(colour == QColor(Qt::white) || colour == QColor(Qt::yellow) || colour == QColor(Qt::green),
+            qPrintable(colour.name()));
+        QVERIFY(letter->isVisible());
+        QVERIFY(form->LetterTimers[0]->isActive());
+        QCOMPARE(form->LetterTimers[0]->interval(), 1000);
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(form->LetterLabels[0] == nullptr, 2000);
+        QVERIFY(clock.elapsed() >= 900);
+        QVERIFY(form->LetterTimers[0] == nullptr);
+    }
+
+    void lettersStayInsideTheClientArea()
+    {
+        const QRect client = form->clientArea()->rect();
+        for (int i = 0; i < 60; ++i)
+            QTest::keyClick(form.get(), char('a' + i % 26));
+        for (QLabel *letter : liveLetters()) {
+            QVERIFY(letter->width() < client.width());
+            QVERIFY2(client.contains(letter->geometry()),
+                qPrintable(QStringLiteral("%1,%2 %3x%4").arg(letter->x()).arg(letter->y()).arg(letter->width()).arg(letter->height())));
+        }
+    }
+
+    void whichKeysMakeLetters_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("caption"); // empty: no letter
+        QTest::newRow("digit") << int(Qt::Key_7) << int(Qt::NoModifier) << "7";
+        QTest::newRow("enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << "\r";
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << "\b";
+        QTest::newRow("escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "\x1b";
+        QTest::newRow("tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << "\t";
+        QTest::newRow("ctrl+b") << int(Qt::Key_B) << int(Qt::ControlModifier) << "\x02";
+        QTest::newRow("ctrl+m") << int(Qt::Key_M) << int(Qt::ControlModifier) << "";
+        QTest::newRow("ctrl+s") << int(Qt::Key_S) << int(Qt::ControlModifier) << "";
+        QTest::newRow("arrow") << int(Qt::Key_Left) << int(Qt::NoModifier) << "";
+        QTest::newRow("f5") << int(Qt::Key_F5) << int(Qt::NoModifier) << "";
+        QTest::newRow("shift alone") << int(Qt::Key_Shift) << int(Qt::NoModifier) << "";
+    }
+
+    void whichKeysMakeLetters()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, caption);
+        // QTest fills in the text of printable keys only; the control characters are what
+        // the keyboard sends for these keys.
+        QString text = caption;
+        if (key == Qt::Key_B && modifiers == Qt::ControlModifier)
+            text = QStringLiteral("\x02");
+        if (modifiers & Qt::ControlModifier && caption.isEmpty()) {
+            // Shortcuts are matched on their way in, before the window sees the key.
+            QTest::keyClick(form.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        } else {
+            QTest::sendKeyEvent(QTest::KeyAction::Press, form.get(), Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+        }
+        const QList<QLabel *> letters = liveLetters();
+        if (caption.isEmpty()) {
+            QVERIFY(letters.isEmpty());
+        } else {
+            QCOMPARE(letters.size(), 1);
+            QCOMPARE(letters.first()->text(), caption);
+        }
+    }
+
+    void aFastBurstLeavesNothingBehind()
+    {
+        const int before = form->findChildren<QObject *>().size();
+        for (int i = 0; i < 300; ++i)
+            QTest::keyClick(form.get(), char('a' + i % 26));
+        QCOMPARE(form->LetterCount, 300);
+        QCOMPARE(liveLetters().size(), 300);
+        QTRY_VERIFY_WITH_TIMEOUT(liveLetters().isEmpty(), 4000);
+        QVERIFY(std::all_of(form->LetterTimers.begin(), form->LetterTimers.end(), [](QTimer *t) { return !t; }));
+        // The timers are released from the event loop once their own event is over.
+        QTRY_COMPARE(form->findChildren<QObject *>().size(), before);
+    }
+
+    void slotsAreReusedAsARingAfterTheLast()
+    {
+        form->LetterCount = TAppForm::LetterSlots - 1;
+        QTest::keyClick(form.get(), Qt::Key_X);
+        QTest::keyClick(form.get(), Qt::Key_Y);
+        QCOMPARE(form->LetterCount, qint64(TAppForm::LetterSlots) + 1);
+        QCOMPARE(form->LetterLabels[TAppForm::LetterSlots - 1]->text(), QStringLiteral("x"));
+        QCOMPARE(form->LetterLabels[0]->text(), QStringLiteral("y"));
+        QTRY_VERIFY_WITH_TIMEOUT(liveLetters().isEmpty(), 2500);
+    }
+
+    void stampPlacement_data()
+    {
+        QTest::addColumn<QPoint>("pointer");
+        // Negative coordinates count back from the client area's right or bottom edge.
+        QTest::addColumn<QPoint>("expected");
+        const int W = 241, H = 249;
+        QTest::newRow("10 px from left/top") << QPoint(10, 10) << QPoint(10, 10);
+        QTest::newRow("exactly at half") << QPoint(W / 2, H / 2) << QPoint(W / 2, H / 2);
+        QTest::newRow("one past half: centred") << QPoint(W / 2 + 1, H / 2 + 1) << QPoint(1, 1);
+        QTest::newRow("middle: centred") << QPoint(300, 250) << QPoint(300 - W / 2, 250 - H / 2);
+        QTest::newRow("within W of the far edge") << QPoint(-100, -100) << QPoint(-100 - W, -100 - H);
+        QTest::newRow("exactly W from the far edge") << QPoint(-W, -H) << QPoint(-W - W, -H - H);
+        QTest::newRow("W+1 from the far edge: centred") << QPoint(-W - 1, -H - 1)
+                                                        << QPoint(-W - 1 - W / 2, -H - 1 - H / 2);
+    }
+
+    void stampPlacement()
+    {
+        QFETCH(QPoint, pointer);
+        QFETCH(QPoint, expected);
+        const QSize client = form->clientArea()->size();
+        const QPoint at(pointer.x() < 0 ? client.width() + pointer.x() : pointer.x(),
+            pointer.y() < 0 ? client.height() + pointer.y() : pointer.y());
+        const QPoint offset = expected - pointer;
+        // The stand-in takes the pointer's screen position as the client position, so put
+        // the pointer there in screen terms.
+        QCursor::setPos(at);
+        QTest::mousePress(form->Image1, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(form->Image2->isVisible());
+        QCOMPARE(form->Image2->pos(), at + offset);
+        QVERIFY(form->TimerClick->isActive());
+        QVERIFY(form->Image2->movie() && form->Image2->movie()->state() == QMovie::Running);
+    }
+
+    void aSecondPressMovesThePictureAndRestartsItsThreeSeconds()
+    {
+        QCursor::setPos(QPoint(300, 300));
+        QTest::mousePress(form->Image1, Qt::LeftButton, {}, QPoint(5, 5));
+        const QPoint first = form->Image2->pos();
+        QTest::qWait(2000);
+        QCursor::setPos(QPoint(400, 350));
+        QTest::mousePress(form->Image1, Qt::RightButton, {}, QPoint(5, 5));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(form->Image2->pos() != first);
+        QTRY_VERIFY_WITH_TIMEOUT(form->Image2->isHidden(), 4000);
+        QVERIFY2(clock.elapsed() >= 2900, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(form->Image2->movie()->state(), QMovie::NotRunning);
+        QVERIFY(!form->TimerClick->isActive());
+    }
+
+    void pressesOnALetterOrThePictureDoNothing()
+    {
+        QTest::keyClick(form.get(), Qt::Key_W);
+        QLabel *letter = liveLetters().first();
+        QTest::mousePress(letter, Qt::LeftButton, {}, letter->rect().center());
+        QVERIFY(form->Image2->isHidden());
+
+        QCursor::setPos(QPoint(300, 300));
+        QTest::mousePress(form->Image1, Qt::LeftButton, {}, QPoint(5, 5));
+        const QPoint shown = form->Image2->pos();
+        QCursor::setPos(QPoint(500, 400));
+        QTest::mousePress(form->Image2, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(form->Image2->pos(), shown);
+    }
+};
+
+QTEST_MAIN(TestAppForm)
+#include "tst_appform.moc"
