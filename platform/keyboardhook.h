@@ -1,0 +1,32 @@
+#pragma once
+#include "guardkeyevent.h"
+
+#include <functional>
+
+class QWidget;
+
+// Puts a filter in front of the whole keyboard, ahead of the window manager and of every
+// widget, so a window can keep the system's own key combinations from acting. On Windows it
+// is a low-level keyboard hook; on X11 an active keyboard grab on the window plus a filter
+// on the events the grab brings in. Nothing is ever uninstalled: the filter ends with the
+// window (X11) or the process (Windows).
+class KeyboardHook
+{
+public:
+    // Passes the event on to whatever comes after the filter and returns its result.
+    using Next = std::function<qintptr(int code, int kind, const GuardKeyEvent &event)>;
+    // Gets every key event, key up and key down, with code 0 for an event to act on. A
+    // non-zero result swallows the event; otherwise the filter returns what next() returned.
+    using Filter = qintptr (*)(int code, int kind, const GuardKeyEvent &event, const Next &next);
+
+    // Starts filtering the keyboard with `filter` on behalf of `window`, the program's main
+    // window. Installing again for the same window replaces the filter. Where the platform
+    // offers no such place (no X11 display: offscreen, a Wayland session) nothing happens
+    // and false is returned; the program carries on without the filter. On X11 the grab
+    // needs the window on screen; until it is, and whenever the grab is lost (the window
+    // hidden, one of our own popups ending its grab), it is taken again as soon as it can be.
+    static bool install(QWidget *window, Filter filter);
+
+    // True while the filter stands in front of the keyboard for `window`.
+    static bool isHeld(QWidget *window);
+};
