@@ -1,0 +1,21 @@
+#pragma once
+#include <QDate>
+#include <QString>
+
+// The few facts about the system that the update check sends or stores.
+
+// One line naming the operating system:
+// "<name> (Version <major>.<minor>, Build <build>, 32-bit Edition|64-bit Edition)".
+// On Linux the name is the distribution's pretty name, the version the kernel's major and minor
+// numbers and the build the kernel's patch number.
+QString OsDescription();
+
+// The pieces of OsDescription, for a given system.
+QString FormatOsDescription(
+    const QString &name, const QString &kernelVersion, const QString &cpuArchitecture);
+
+// The user's locale as language and region joined by a hyphen ("en-US").
+QString LocaleName();
+
+// `date` in the user's short date format.
+QString ShortDateText(const QDate &date);

@@ -1,0 +1,62 @@
+#pragma once
+#include <QWidget>
+
+class DragToMove;
+class QLabel;
+class QPropertyAnimation;
+class QPushButton;
+class QTimer;
+
+// Seconds left before the update notice closes itself. It counts across the whole run and is not
+// reset when a notice closes early, so the notice shows at most once per run.
+extern qint64 CloseCountdown;
+
+// The update notice: a small borderless window in the top-right corner of the screen that says
+// which version is available, links to its download page and closes itself after about eleven
+// seconds. It never takes the keyboard, so the child keeps typing into the play window while it
+// shows. It appears a moment after it is made and deletes itself when closed.
+class TNewVer : public QWidget
+{
+    Q_OBJECT
+public:
+    // playWindow (may be null) is the window the notice belongs to and gives the focus back to.
+    explicit TNewVer(QWidget *playWindow = nullptr);
+
+    static constexpr int ClientWidth = 320;
+    static constexpr int ClientHeight = 68;
+    // How long the grow and shrink animations take.
+    static constexpr int AnimationMs = 100;
+
+    QWidget *Panel1 = nullptr;
+    QLabel *Image1 = nullptr;
+    QWidget *Panel2 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QWidget *Panel3 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QTimer *TimerStart = nullptr;
+    QTimer *TimerClose = nullptr;
+    QTimer *TimerLink = nullptr;
+    DragToMove *drag = nullptr;
+
+    void TimerStartTimer();
+    void TimerCloseTimer();
+    void TimerLinkTimer();
+    void Label2Click();
+    void Button1Click();
+
+    // Where the notice sits once it is fully shown.
+    QRect homeGeometry() const { return m_home; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void createComponents();
+    QRect centrePoint() const;
+
+    QWidget *m_playWindow;
+    QRect m_home;
+    QPropertyAnimation *m_animation = nullptr;
+};
