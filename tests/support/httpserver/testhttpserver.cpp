@@ -196,29 +196,37 @@ private:
             socket->readAll();
             return;
         }
-        buffer += socket->readAll();
-        if (!plausibleRequestStart(buffer.left(16))) {
+        bool silent;
+        {
+            QMutexLocker lock(&shared->mutex);
+            silent = shared->mode == NeverAnswer;
+        }
+        // What is not an HTTP request gets the connection dropped, except from a silent server,
+        // which swallows it and keeps the line open: a client's TLS hello then waits for ever.
+        auto reject = [&] {
+            if (silent) {
+                done = true;
+                buffer.clear();
+                return;
+            }
             socket->abort();
             socket->deleteLater();
-            return;
-        }
+        };
+        buffer += socket->readAll();
+        if (!plausibleRequestStart(buffer.left(16)))
+            return reject();
         const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
         if (headEnd < 0) {
-            if (buffer.size() > MaxHeadSize) {
-                socket->abort();
-                socket->deleteLater();
-            }
+            if (buffer.size() > MaxHeadSize)
+                reject();
             return;
         }
 
         const QList<QByteArray> lines = buffer.left(headEnd).split('\n');
         static const QRegularExpression requestLine(QStringLiteral("^([A-Z]+) (\\S+) HTTP/1\\.[01]$"));
         const QRegularExpressionMatch match = requestLine.match(QString::fromLatin1(lines[0].trimmed()));
-        if (!match.hasMatch()) {
-            socket->abort();
-            socket->deleteLater();
-            return;
-        }
+        if (!match.hasMatch())
+            return reject();
         Request request;
         request.method = match.captured(1).toLatin1();
         request.path = match.captured(2).toLatin1();

@@ -21,7 +21,8 @@
 // Each connection carries one request; the server always answers with "Connection: close".
 // A connection that does not start with an HTTP request line (a TLS client hello sent to the
 // Plain server, plain text sent to the Tls server) is closed and not recorded as a request;
-// connectionCount() still counts it.
+// connectionCount() still counts it. Requests with a body need Content-Length (no chunked
+// bodies); "Expect: 100-continue" is answered.
 class TestHttpServer
 {
 public:
@@ -29,7 +30,9 @@ public:
 
     enum Mode {
         Answer, // answer every request with the reply set by setReply (the default)
-        NeverAnswer, // read the request, record it, then keep the connection open, silent
+        NeverAnswer, // record requests and keep every connection open and silent; on the
+                     // Plain server even a TLS hello is swallowed, so the client's handshake
+                     // waits (the Tls server cannot help closing on plain text)
         AcceptThenClose, // close each connection as soon as it is accepted (before any TLS
                          // handshake); nothing is recorded
         HugeReply, // answer 200 with setHugeReplySize() bytes of 'x'
