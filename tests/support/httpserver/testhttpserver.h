@@ -29,13 +29,17 @@ public:
     enum Transport { Plain, Tls };
 
     enum Mode {
-        Answer, // answer every request with the reply set by setReply (the default)
-        NeverAnswer, // record requests and keep every connection open and silent; on the
-                     // Plain server even a TLS hello is swallowed, so the client's handshake
-                     // waits (the Tls server cannot help closing on plain text)
-        AcceptThenClose, // close each connection as soon as it is accepted (before any TLS
-                         // handshake); nothing is recorded
-        HugeReply, // answer 200 with setHugeReplySize() bytes of 'x'
+        // Answer every request with the reply set by setReply (the default).
+        Answer,
+        // Record requests and keep every connection open and silent. The Plain server swallows
+        // even a TLS hello, so a client's handshake waits; the Tls server cannot help closing
+        // on plain text.
+        NeverAnswer,
+        // Close each connection as soon as it is accepted, before any TLS handshake; nothing
+        // is recorded.
+        AcceptThenClose,
+        // Answer 200 with setHugeReplySize() bytes of 'x'.
+        HugeReply,
     };
 
     struct Request
