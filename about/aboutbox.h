@@ -1,0 +1,83 @@
+#pragma once
+#include <QDialog>
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <vector>
+
+class DragToMove;
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+// The About window: product name and version on a black window with falling letters
+// around its panel, a link to the maker's home page and an "Info" menu (credits, how to
+// uninstall, the licence). It deletes itself when closed, so always create it with new.
+class TAboutBox : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget *parent = nullptr);
+    ~TAboutBox() override;
+
+    // Shows a new About window modally over parent; it is gone when this returns.
+    static void execute(QWidget *parent);
+
+    // Designed components, named as in the window's layout.
+    QFrame *Panel1 = nullptr;
+    QLabel *Image2 = nullptr;
+    QFrame *Bevel1 = nullptr;
+    QLabel *Image1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *BitBtn1 = nullptr;
+    QPushButton *BitBtn2 = nullptr;
+    QLabel *Label5 = nullptr;
+    QTimer *tmTimer = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Credits1 = nullptr;
+    QAction *Howtouninstall1 = nullptr;
+    QAction *LicensePrivacyPolicy1 = nullptr;
+
+    // The rain's drawing state (rain.h). Qt lets a widget paint only from its paint event,
+    // so the rain cannot draw on the window the moment it likes; outCanvas is the window's
+    // surface instead: the rain draws into it cell by cell, the paint event copies it to the
+    // screen, and only the cells a frame touched are repainted.
+    QImage outCanvas;
+    QFont canvasFont;
+    int bitmapWidth = 0;
+    int bitmapHeight = 0;
+    int charWidth = 8;
+    int charHeight = 12;
+    int matrixWidth = 0;
+    int matrixHeight = 0;
+    // Each letter in each colour is drawn once and then only copied.
+    QHash<quint64, QImage> canvasGlyphs;
+    // Cells (row * matrixWidth + column) drawn since the last frame was shown.
+    std::vector<int> touchedCells;
+
+    DragToMove *drag = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormPaint(QPaintEvent *event);
+    void FormResize();
+    void tmTimerTimer();
+    void BitBtn1Click();
+    void BitBtn1KeyDown(int key);
+    void BitBtn2Click();
+    void BitBtn2KeyDown(int key);
+    void Label5Click();
+    void Credits1Click();
+    void Howtouninstall1Click();
+    void LicensePrivacyPolicy1Click();
+
+    void buildLayout();
+};
