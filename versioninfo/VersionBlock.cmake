@@ -72,10 +72,12 @@ function(plimzy_embed_version_block target)
       if(DEFINED ARG_${name})
         set(${name} "${ARG_${name}}")
       endif()
-      string(REPLACE "\"" "\"\"" text "${${name}}")
+      string(REPLACE "\\" "\\\\" text "${${name}}")
+      string(REPLACE "\"" "\"\"" text "${text}")
       string(APPEND strings "      VALUE \"${name}\", \"${text}\"\n")
     endforeach()
-    _plimzy_write_if_changed("${dir}/version.rc" "#include <winver.h>
+    _plimzy_write_if_changed("${dir}/version.rc" "#pragma code_page(65001)
+#include <winver.h>
 VS_VERSION_INFO VERSIONINFO
 FILEVERSION ${rcVersion}
 PRODUCTVERSION ${rcVersion}

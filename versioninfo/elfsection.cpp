@@ -76,7 +76,7 @@ struct Section
 
 std::optional<QByteArray> ReadElfSection(const QString &path, const QByteArray &name, qint64 maxSize)
 {
-    // Devices and pipes are no executables, and opening a pipe would wait for a writer.
+    // Devices and pipes are not executables, and opening a pipe would wait for a writer.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
         return std::nullopt;
@@ -85,9 +85,7 @@ std::optional<QByteArray> ReadElfSection(const QString &path, const QByteArray &
         throw VersionInfoError(file.errorString());
 
     const QByteArray ident = file.read(16);
-    if (ident.size() < 16
-        || !ident.startsWith("\x7F"
-                             "ELF"))
+    if (ident.size() < 16 || !ident.startsWith("\177ELF"))
         return std::nullopt;
     const char elfClass = ident[4], byteOrder = ident[5];
     if ((elfClass != 1 && elfClass != 2) || (byteOrder != 1 && byteOrder != 2))

@@ -16,9 +16,7 @@ ElfFixture::ElfFixture(const QList<Section> &sections, bool is64, bool bigEndian
 {
     const qsizetype headerSize = is64 ? 64 : 52;
     bytes = QByteArray(headerSize, '\0');
-    bytes.replace(0, 4,
-        "\x7F"
-        "ELF");
+    bytes.replace(0, 4, "\177ELF");
     bytes[4] = is64 ? 2 : 1;
     bytes[5] = bigEndian ? 2 : 1;
     bytes[6] = 1; // EV_CURRENT

@@ -182,8 +182,9 @@ private slots:
         QCOMPARE(orMissing(block.text(u"\\StringFileInfo\\040704E4\\CompanyName")), QString("Zweite"));
         QCOMPARE(orMissing(block.text(u"\\StringFileInfo\\040904B0\\Comments")), QString(""));
         QCOMPARE(orMissing(block.text(u"\\StringFileInfo\\040904B0\\ProductName")), QString("<missing>"));
-        QCOMPARE(block.value(u"\\VarFileInfo\\Translation")->toHex(), QByteArray("0904b0040704e404"));
-        QCOMPARE(block.value(u"\\")->size(), 52);
+        QCOMPARE(block.value(u"\\VarFileInfo\\Translation").value_or("<missing>").toHex(),
+            QByteArray("0904b0040704e404"));
+        QCOMPARE(block.value(u"\\").value_or("<missing>").size(), 52);
     }
 
     void readVersionData_data()
@@ -198,7 +199,7 @@ private slots:
         QTest::newRow("one translation") << fullBlock() << empty << us;
 
         {
-            // The tables come in the other order than the translations: the list decides.
+            // The tables are in the opposite order to the translations: the list decides.
             VersionBlockWriter writer;
             writer.addTranslation(0x0407, 0x04E4);
             writer.addTranslation(0x0409, 0x04B0);
@@ -234,9 +235,8 @@ private slots:
             VersionBlockWriter writer;
             writer.addTranslation(0x0409, 0x04B0);
             setTable(writer, "040904B0", texts);
-            QStringList expected = texts;
             QTest::newRow("an empty entry empties the field")
-                << writer.block() << sampleTexts("before") << expected;
+                << writer.block() << sampleTexts("before") << texts;
         }
         {
             QStringList texts = empty;
@@ -296,10 +296,7 @@ private slots:
         QTest::newRow("directory") << "directory" << QByteArray() << noBlock;
         QTest::newRow("empty file") << "file" << QByteArray() << noBlock;
         QTest::newRow("text file") << "file" << QByteArray("#!/bin/sh\necho hello\n") << noBlock;
-        QTest::newRow("four bytes of ELF magic") << "file"
-                                                 << QByteArray("\x7F"
-                                                               "ELF")
-                                                 << noBlock;
+        QTest::newRow("four bytes of ELF magic") << "file" << QByteArray("\177ELF") << noBlock;
 
         const ElfFixture good({ { ".text", "code" }, { PLIMZY_VERSION_SECTION, fullBlock() } });
         const int blockIndex = 2;
