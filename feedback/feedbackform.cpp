@@ -5,10 +5,8 @@
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -171,10 +169,6 @@ void TFeedbackForm::buildLayout()
     buttonRow->addStretch(1);
     buttonRow->addWidget(BitBtn1, 0);
 
-    for (QWidget *w :
-        { static_cast<QWidget *>(Memo1), static_cast<QWidget *>(Edit1), static_cast<QWidget *>(BitBtn1) })
-        w->installEventFilter(this);
-
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -295,31 +289,17 @@ bool TFeedbackForm::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
         }
-    } else if (event->type() == QEvent::KeyPress
-        && (watched == Memo1 || watched == Edit1 || watched == BitBtn1)) {
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-            reject();
-            return true;
-        }
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void TFeedbackForm::reject()
 {
-    // The post's outcome must reach the user; the dialog stays until it has.
+    // Escape in the memo, the address field or the button, the close button and Alt+F4 all
+    // end here. The post's outcome must reach the user, so the dialog stays until it has.
     if (posting)
         return;
     QDialog::reject();
-}
-
-void TFeedbackForm::closeEvent(QCloseEvent *event)
-{
-    if (posting) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }
 
 void TFeedbackForm::BitBtn1Click()

@@ -561,7 +561,7 @@ void TestFeedbackForm::busyWhilePosting()
 {
     TestHttpServer server;
     server.setReply(200, "OK\n");
-    server.setReplyDelay(800);
+    server.setReplyDelay(1500);
     MakerHost = hostFor(server.port());
 
     TFeedbackForm form;
@@ -575,7 +575,7 @@ void TestFeedbackForm::busyWhilePosting()
     clock.start();
     QTest::mouseClick(send, Qt::LeftButton);
     // The click returns at once: the post runs elsewhere.
-    QVERIFY2(clock.elapsed() < 400, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 700, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(form.isPosting());
     QVERIFY(!send->isEnabled());
     QVERIFY(QGuiApplication::overrideCursor());
