@@ -44,7 +44,7 @@ TNewVer::TNewVer(QWidget *playWindow)
     // A tool window has no task-bar entry of its own; the play window keeps the only one. It must
     // never take the focus, or the child's keys would stop reaching the play window.
     : QWidget(playWindow,
-          Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
+        Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
     , m_playWindow(playWindow)
 {
     setObjectName(QStringLiteral("NewVer"));
@@ -150,7 +150,8 @@ void TNewVer::FormCreate()
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->geometry() : QRect(0, 0, ClientWidth + 10, ClientHeight + 10);
-    m_home = QRect(desktop.x() + desktop.width() - ClientWidth - 5, desktop.y() + 5, ClientWidth, ClientHeight);
+    m_home
+        = QRect(desktop.x() + desktop.width() - ClientWidth - 5, desktop.y() + 5, ClientWidth, ClientHeight);
     setGeometry(m_home);
 
     Label1->setText(QStringLiteral("UPDATE AVAILABLE"));
