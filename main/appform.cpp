@@ -1,6 +1,8 @@
 #include "appform.h"
 
+#include "aboutbox.h"
 #include "appidentity.h"
+#include "feedbackform.h"
 #include "mediaplayer.h"
 #include "openwebpage.h"
 #include "programfolder.h"
@@ -393,8 +395,11 @@ void TAppForm::Help2Click()
 
 void TAppForm::SendFeedback1Click()
 {
+    TFeedbackForm form(this);
+    form.exec();
 }
 
 void TAppForm::About1Click()
 {
+    TAboutBox::execute(this);
 }

@@ -1,0 +1,93 @@
+// Cost of one key press from the event to the letter painted, and the memory a long session
+// of key mashing leaves behind. The window is 1920 x 1080 on the offscreen platform.
+#include "appform.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QTemporaryFile>
+#include <QtTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+bool lettersGone(const TAppForm &form)
+{
+    return std::all_of(form.LetterLabels.begin(), form.LetterLabels.end(), [](QLabel *l) { return !l; });
+}
+
+void waitUntilGone(const TAppForm &form)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!lettersGone(form) && clock.elapsed() < 10000)
+        QTest::qWait(50);
+    QTest::qWait(200); // let the released timers go too
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // One 1920 x 1080 screen for the offscreen platform.
+    QTemporaryFile config;
+    config.open();
+    config.write(R"({"screens":[{"name":"bench","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toUtf8());
+
+    QApplication app(argc, argv);
+    TAppForm form(QCoreApplication::applicationFilePath());
+    form.show();
+    QTest::qWaitForWindowExposed(&form);
+    QTest::qWait(200);
+    std::printf("window %dx%d, client %dx%d\n", form.width(), form.height(), form.clientArea()->width(),
+        form.clientArea()->height());
+    const long startKiB = residentKiB();
+
+    // Each press is timed alone; the handler paints its letter before it returns.
+    std::vector<double> micros;
+    const int presses = argc > 1 ? std::max(2, atoi(argv[1])) : 2000;
+    const int mashing = argc > 2 ? atoi(argv[2]) : 10000;
+    micros.reserve(presses);
+    for (int i = 0; i < presses; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(&form, char('a' + i % 26));
+        micros.push_back(clock.nsecsElapsed() / 1000.0);
+        if (i % 50 == 49)
+            QTest::qWait(60); // let earlier letters expire now and then, as a child's pauses do
+    }
+    std::sort(micros.begin(), micros.end());
+    std::printf("key press to letter painted: median %.0f us, p99 %.0f us (%d presses)\n", micros[presses / 2],
+        micros[presses * 99 / 100], presses);
+    waitUntilGone(form);
+
+    const long afterFirstKiB = residentKiB();
+    for (int i = 0; i < mashing; ++i) {
+        QTest::keyClick(&form, char('A' + i % 26));
+        if (i % 100 == 99)
+            QCoreApplication::processEvents();
+    }
+    waitUntilGone(form);
+    const long afterKiB = residentKiB();
+    std::printf("resident memory: after start %ld KiB, after the timed presses %ld KiB, after %d more %ld KiB "
+                "(growth over those: %ld KiB)\n",
+        startKiB, afterFirstKiB, mashing, afterKiB, afterKiB - afterFirstKiB);
+    return 0;
+}

@@ -1,0 +1,50 @@
+// Start-up time of the real toy under Xvfb and openbox: from starting the process to the
+// first frame of the tiled background on the screen.
+#include "x11session.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    X11Session x;
+    if (!x.isReady()) {
+        std::fprintf(stderr, "no X session: %s\n", qPrintable(x.errorString()));
+        return 1;
+    }
+    std::vector<qint64> runs;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        QProcess *toy = x.startPlimzy();
+        if (!toy)
+            return 1;
+        qint64 painted = -1;
+        while (clock.elapsed() < 10000) {
+            // One pixel of the screen middle, as a 1x1 PPM: green over red means the tile is up.
+            const auto shot = x.run(QStringLiteral("import"),
+                { "-window", "root", "-crop", "1x1+640+400", "-depth", "8", "ppm:-" }, 2000);
+            const QByteArray &ppm = shot.out;
+            if (ppm.size() >= 3) {
+                const auto r = uchar(ppm[ppm.size() - 3]), g = uchar(ppm[ppm.size() - 2]);
+                if (g > r + 20) {
+                    painted = clock.elapsed();
+                    break;
+                }
+            }
+        }
+        x.stop(toy);
+        runs.push_back(painted);
+        std::printf("run %d: first painted frame after %lld ms\n", run + 1, static_cast<long long>(painted));
+        QThread::msleep(300);
+    }
+    std::sort(runs.begin(), runs.end());
+    std::printf("start-up to first painted frame: median %lld ms\n", static_cast<long long>(runs[runs.size() / 2]));
+    return 0;
+}
