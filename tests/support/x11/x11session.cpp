@@ -6,22 +6,11 @@
 #include <QProcess>
 #include <QThread>
 
+#include <cstring>
+
 #include <xcb/xcb.h>
 
 namespace {
-
-// Extended regular expression that matches `text` exactly, for xdotool's --name.
-QString exactPattern(const QString &text)
-{
-    static const QString special = QStringLiteral(".[]()*+?{}|^$\\");
-    QString pattern = QStringLiteral("^");
-    for (const QChar c : text) {
-        if (special.contains(c))
-            pattern += QLatin1Char('\\');
-        pattern += c;
-    }
-    return pattern + QLatin1Char('$');
-}
 
 bool serverAnswers(const QString &display)
 {
@@ -29,27 +18,6 @@ bool serverAnswers(const QString &display)
     const bool ok = !xcb_connection_has_error(connection);
     xcb_disconnect(connection);
     return ok;
-}
-
-// A window manager announces itself by owning the WM_S<screen> selection.
-bool windowManagerOwnsScreen(const QString &display)
-{
-    xcb_connection_t *connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
-    bool owned = false;
-    if (!xcb_connection_has_error(connection)) {
-        const char name[] = "WM_S0";
-        xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-        if (atom) {
-            xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(
-                connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
-            owned = owner && owner->owner != XCB_NONE;
-            free(owner);
-            free(atom);
-        }
-    }
-    xcb_disconnect(connection);
-    return owned;
 }
 
 void stopProcess(QProcess *process, int timeoutMs)
@@ -62,6 +30,60 @@ void stopProcess(QProcess *process, int timeoutMs)
         }
     }
     delete process;
+}
+
+// A property of `window` as bytes, empty when it is missing or the window is gone.
+QByteArray property(xcb_connection_t *connection, quint32 window, quint32 atom)
+{
+    xcb_generic_error_t *error = nullptr;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection,
+        xcb_get_property(connection, 0, window, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096), &error);
+    free(error);
+    QByteArray value;
+    if (reply && reply->type != XCB_NONE)
+        value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+            xcb_get_property_value_length(reply) * (reply->format / 8));
+    free(reply);
+    return value;
+}
+
+bool hasProperty(xcb_connection_t *connection, quint32 window, quint32 atom)
+{
+    xcb_generic_error_t *error = nullptr;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 0), &error);
+    free(error);
+    const bool has = reply && reply->type != XCB_NONE;
+    free(reply);
+    return has;
+}
+
+quint32 internAtom(xcb_connection_t *connection, const char *name)
+{
+    xcb_intern_atom_reply_t *reply
+        = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, strlen(name), name), nullptr);
+    const quint32 atom = reply ? reply->atom : XCB_NONE;
+    free(reply);
+    return atom;
+}
+
+// A window manager announces itself by owning the WM_S<screen> selection, and is done
+// setting up once it publishes its list of clients. A window mapped in between may wait
+// seconds before it is managed, so the session waits for both.
+bool windowManagerReady(const QString &display)
+{
+    xcb_connection_t *connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    bool ready = false;
+    if (!xcb_connection_has_error(connection)) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(
+            connection, xcb_get_selection_owner(connection, internAtom(connection, "WM_S0")), nullptr);
+        ready = owner && owner->owner != XCB_NONE
+            && hasProperty(connection, root, internAtom(connection, "_NET_CLIENT_LIST"));
+        free(owner);
+    }
+    xcb_disconnect(connection);
+    return ready;
 }
 
 } // namespace
@@ -78,15 +100,23 @@ X11Session::X11Session(const Options &options)
         m_error = QStringLiteral("no temporary folder for the session");
         return;
     }
+    // Qt programs want a private runtime folder and complain when there is none.
+    QDir(m_home.path()).mkdir(QStringLiteral("runtime"));
+    QFile::setPermissions(
+        m_home.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (!startServer(options.screen))
         return;
     if (options.windowManager && !startWindowManager(options.openboxKeybinds))
+        return;
+    if (!connect())
         return;
     m_ready = true;
 }
 
 X11Session::~X11Session()
 {
+    if (m_connection)
+        xcb_disconnect(m_connection);
     while (!m_programs.isEmpty())
         stopProcess(m_programs.takeLast(), 3000);
     if (m_windowManager)
@@ -108,6 +138,73 @@ bool X11Session::waitUntil(const std::function<bool()> &condition, int timeoutMs
     }
 }
 
+bool X11Session::connect()
+{
+    m_connection = xcb_connect(m_display.toLocal8Bit().constData(), nullptr);
+    if (xcb_connection_has_error(m_connection)) {
+        xcb_disconnect(m_connection);
+        m_connection = nullptr;
+        m_error = QStringLiteral("could not connect to the session's server");
+        return false;
+    }
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    m_wmState = internAtom(m_connection, "WM_STATE");
+    m_netWmName = internAtom(m_connection, "_NET_WM_NAME");
+    m_utf8String = internAtom(m_connection, "UTF8_STRING");
+    m_netClientList = internAtom(m_connection, "_NET_CLIENT_LIST");
+    return true;
+}
+
+QString X11Session::windowName(quint32 window) const
+{
+    const QByteArray netName = property(m_connection, window, m_netWmName);
+    if (!netName.isEmpty())
+        return QString::fromUtf8(netName);
+    return QString::fromLatin1(property(m_connection, window, XCB_ATOM_WM_NAME));
+}
+
+// The focus may sit on a child of a program's window; the program's window is the nearest
+// ancestor that the window manager manages (it carries WM_STATE).
+quint32 X11Session::clientWindowOf(quint32 window) const
+{
+    quint32 current = window;
+    for (int depth = 0; depth < 16 && current != XCB_NONE && current != m_root; ++depth) {
+        if (hasProperty(m_connection, current, m_wmState))
+            return current;
+        xcb_generic_error_t *error = nullptr;
+        xcb_query_tree_reply_t *tree
+            = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, current), &error);
+        free(error);
+        current = tree ? tree->parent : XCB_NONE;
+        free(tree);
+    }
+    return window;
+}
+
+// The windows of programs: the window manager's list when it keeps one, otherwise the
+// children of the root.
+QList<quint32> X11Session::topLevelWindows() const
+{
+    QList<quint32> windows;
+    if (!m_connection)
+        return windows;
+    const QByteArray list = property(m_connection, m_root, m_netClientList);
+    if (!list.isEmpty()) {
+        for (qsizetype i = 0; i + 4 <= list.size(); i += 4)
+            windows << *reinterpret_cast<const quint32 *>(list.constData() + i);
+        return windows;
+    }
+    xcb_query_tree_reply_t *tree
+        = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr);
+    if (tree) {
+        const xcb_window_t *children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+            windows << children[i];
+    }
+    free(tree);
+    return windows;
+}
+
 bool X11Session::startServer(const QSize &screen)
 {
     const QString geometry = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
@@ -120,8 +217,9 @@ bool X11Session::startServer(const QSize &screen)
             continue;
         const QString display = QStringLiteral(":%1").arg(number);
         auto *server = new QProcess;
-        server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Its log goes to a file: a pipe nobody reads would stall the server once full.
         server->setStandardOutputFile(QProcess::nullDevice());
+        server->setStandardErrorFile(m_home.filePath(QStringLiteral("xvfb.log")));
         server->start(QStringLiteral("Xvfb"),
             { display, QStringLiteral("-screen"), QStringLiteral("0"), geometry, QStringLiteral("-nolisten"),
                 QStringLiteral("tcp"), QStringLiteral("-noreset") });
@@ -140,6 +238,9 @@ bool X11Session::startServer(const QSize &screen)
         stopProcess(server, 2000);
     }
     m_error = QStringLiteral("no free display number for Xvfb");
+    QFile log(m_home.filePath(QStringLiteral("xvfb.log")));
+    if (log.open(QIODevice::ReadOnly))
+        m_error += QStringLiteral(": ") + QString::fromLocal8Bit(log.readAll().right(400));
     return false;
 }
 
@@ -170,20 +271,27 @@ bool X11Session::startWindowManager(const QString &keybinds)
     QProcessEnvironment extra;
     extra.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
     extra.insert(QStringLiteral("XDG_CACHE_HOME"), m_home.filePath(QStringLiteral("cache")));
-    QProcess *wm = start(QStringLiteral("openbox"), arguments, extra);
-    if (!wm) {
+    QProcessEnvironment environment = this->environment();
+    environment.insert(extra);
+    const QString logName = m_home.filePath(QStringLiteral("openbox.log"));
+    auto *wm = new QProcess;
+    wm->setProcessEnvironment(environment);
+    wm->setProcessChannelMode(QProcess::MergedChannels);
+    wm->setStandardOutputFile(logName);
+    wm->start(QStringLiteral("openbox"), arguments);
+    if (!wm->waitForStarted(5000)) {
+        delete wm;
         m_error = QStringLiteral("openbox could not be started");
         return false;
     }
-    // The session keeps the window manager apart from the programs so it is stopped after
-    // them.
-    m_programs.removeAll(wm);
+    // Kept apart from the programs so that it is stopped after them.
     m_windowManager = wm;
-    if (!waitUntil(
-            [&] { return wm->state() != QProcess::Running || windowManagerOwnsScreen(m_display); }, 10000)
+    if (!waitUntil([&] { return wm->state() != QProcess::Running || windowManagerReady(m_display); }, 10000)
         || wm->state() != QProcess::Running) {
+        QFile log(logName);
+        log.open(QIODevice::ReadOnly);
         m_error = QStringLiteral("openbox did not take the screen: ")
-            + QString::fromLocal8Bit(wm->readAllStandardError());
+            + QString::fromLocal8Bit(log.readAll().right(400));
         return false;
     }
     return true;
@@ -195,6 +303,8 @@ QProcessEnvironment X11Session::environment() const
     environment.insert(QStringLiteral("DISPLAY"), m_display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.filePath(QStringLiteral("runtime")));
     return environment;
 }
 
@@ -213,6 +323,7 @@ QProcess *X11Session::start(
     environment.insert(extraEnvironment);
     auto *process = new QProcess;
     process->setProcessEnvironment(environment);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->start(program, arguments);
     if (!process->waitForStarted(5000)) {
         delete process;
@@ -231,6 +342,7 @@ QProcess *X11Session::startPlimzy(const QStringList &arguments)
         return nullptr;
     auto *process = new QProcess;
     process->setProcessEnvironment(environment());
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->setWorkingDirectory(folder);
     process->start(QDir(folder).filePath(QStringLiteral("plimzy")), arguments);
     if (!process->waitForStarted(5000)) {
@@ -243,8 +355,10 @@ QProcess *X11Session::startPlimzy(const QStringList &arguments)
 
 QProcess *X11Session::startXterm(const QString &title)
 {
+    // An outline font: the bitmap fonts xterm asks for by default are not installed.
     return start(QStringLiteral("xterm"),
-        { QStringLiteral("-T"), title, QStringLiteral("-geometry"), QStringLiteral("80x24+40+40") });
+        { QStringLiteral("-T"), title, QStringLiteral("-fa"), QStringLiteral("DejaVu Sans Mono"),
+            QStringLiteral("-geometry"), QStringLiteral("80x24+40+40") });
 }
 
 void X11Session::stop(QProcess *process, int timeoutMs)
@@ -298,30 +412,44 @@ bool X11Session::type(const QString &text) const
 
 quint64 X11Session::focusedWindow() const
 {
-    const Result result = run(QStringLiteral("xdotool"), { QStringLiteral("getwindowfocus") });
-    return result.finished && result.exitCode == 0 ? QString::fromLatin1(result.out).trimmed().toULongLong()
-                                                   : 0;
+    if (!m_connection)
+        return 0;
+    xcb_get_input_focus_reply_t *reply
+        = xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
+    quint32 focus = reply ? reply->focus : XCB_NONE;
+    free(reply);
+    if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT)
+        return 0;
+    return clientWindowOf(focus);
 }
 
 QString X11Session::focusedWindowName() const
 {
-    const Result result = run(
-        QStringLiteral("xdotool"), { QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname") });
-    return result.finished && result.exitCode == 0 ? QString::fromUtf8(result.out).trimmed() : QString();
+    const quint64 window = focusedWindow();
+    return window ? windowName(quint32(window)) : QString();
 }
 
 quint64 X11Session::waitForWindow(const QString &name, int timeoutMs) const
 {
-    quint64 window = 0;
+    quint64 found = 0;
     waitUntil(
         [&] {
-            const QString ids = xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                QStringLiteral("--name"), exactPattern(name) });
-            window = ids.section(QLatin1Char('\n'), 0, 0).toULongLong();
-            return window != 0;
+            for (const quint32 window : topLevelWindows()) {
+                xcb_generic_error_t *error = nullptr;
+                xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
+                    m_connection, xcb_get_window_attributes(m_connection, window), &error);
+                free(error);
+                const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+                free(attributes);
+                if (viewable && windowName(window) == name) {
+                    found = window;
+                    return true;
+                }
+            }
+            return false;
         },
         timeoutMs);
-    return window;
+    return found;
 }
 
 bool X11Session::waitForFocus(const QString &name, int timeoutMs) const

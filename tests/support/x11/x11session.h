@@ -9,6 +9,7 @@
 #include <functional>
 
 class QProcess;
+struct xcb_connection_t;
 
 // A private X server with a window manager for end-to-end tests: Xvfb on a free display
 // number, openbox on top of it, and helpers to start programs there, drive them with
@@ -80,8 +81,10 @@ public:
 
     // Starts a program on the session's display and waits until it has started. The
     // session owns the returned process (nullptr when it could not start) and stops it in
-    // its destructor unless stop() was called first. Standard output and error are kept
-    // apart and can be read from the process.
+    // its destructor unless stop() was called first. Its standard output can be read from
+    // the process (read it now and then: a full pipe stalls the program); its standard error
+    // goes to this process's own. The server's and the window manager's logs go to files in
+    // the session's temporary folder.
     QProcess *start(const QString &program, const QStringList &arguments = {},
         const QProcessEnvironment &extraEnvironment = {});
     // Starts the toy `plimzy` from the folder named by the PLIMZY_BIN_DIR environment
@@ -105,12 +108,15 @@ public:
     // Types text as a user would, key by key.
     bool type(const QString &text) const;
 
-    // The window that holds the input focus and its name (WM_NAME / _NET_WM_NAME); 0 and
-    // an empty name when nothing has it (e.g. the root or no window at all).
+    // The program window that holds the input focus (the nearest one managed by the window
+    // manager, when the focus sits on a child) and its name (_NET_WM_NAME, else WM_NAME);
+    // 0 and an empty name when no window has it. Asked over the session's own connection,
+    // so it is quick enough to call after every key.
     quint64 focusedWindow() const;
     QString focusedWindowName() const;
-    // Waits until a visible window whose name is exactly `name` exists; returns its id, 0
-    // after timeoutMs.
+    // Waits until a viewable program window whose name is exactly `name` exists (one of the
+    // window manager's clients, or a child of the root when no window manager runs);
+    // returns its id, 0 after timeoutMs.
     quint64 waitForWindow(const QString &name, int timeoutMs = 10000) const;
     // Waits until the window named exactly `name` holds the focus.
     bool waitForFocus(const QString &name, int timeoutMs = 10000) const;
@@ -126,6 +132,10 @@ private:
     bool startServer(const QSize &screen);
     bool startWindowManager(const QString &keybinds);
     bool waitUntil(const std::function<bool()> &condition, int timeoutMs) const;
+    bool connect();
+    QString windowName(quint32 window) const;
+    quint32 clientWindowOf(quint32 window) const;
+    QList<quint32> topLevelWindows() const;
 
     Options m_options;
     QString m_display;
@@ -135,4 +145,11 @@ private:
     QProcess *m_server = nullptr;
     QProcess *m_windowManager = nullptr;
     QList<QProcess *> m_programs;
+    // Our own connection to the server, for quick questions about windows and focus.
+    xcb_connection_t *m_connection = nullptr;
+    quint32 m_root = 0;
+    quint32 m_wmState = 0;
+    quint32 m_netWmName = 0;
+    quint32 m_utf8String = 0;
+    quint32 m_netClientList = 0;
 };

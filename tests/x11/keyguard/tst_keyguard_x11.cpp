@@ -1,0 +1,419 @@
+// The system-key guard against a real X server and window manager: Xvfb, openbox and an
+// xterm as the other client the focus could go to. Keys come from xdotool through XTEST,
+// as from a keyboard.
+#include "x11session.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QThread>
+#include <memory>
+
+namespace {
+
+const QString ProbeTitle = QStringLiteral("Keyguard Probe");
+const QString DialogTitle = QStringLiteral("Keyguard Dialog");
+const QString ToyTitle = QStringLiteral("BRISKEL - Plimzy");
+const QString OtherTitle = QStringLiteral("other");
+
+// Openbox's stock bindings already act on Alt+Tab and Alt+Esc. A desktop opens its start
+// menu on the Windows keys and Ctrl+Esc; here they move the focus, so a test sees them act.
+const QString ExtraKeybinds = QStringLiteral(R"(
+<keybind key="Super_L"><action name="Unfocus"/></keybind>
+<keybind key="Super_R"><action name="NextWindow"><dialog>none</dialog></action></keybind>
+<keybind key="C-Escape"><action name="NextWindow"><dialog>none</dialog></action></keybind>
+)");
+
+// One key the probe reported: Qt key code and modifiers.
+struct SeenKey
+{
+    int key;
+    int modifiers;
+};
+
+// A program on the session whose standard output is read line by line.
+class Reader
+{
+public:
+    explicit Reader(QProcess *process = nullptr)
+        : m_process(process)
+    {
+    }
+    QProcess *process() const { return m_process; }
+    const QStringList &lines()
+    {
+        pull();
+        return m_lines;
+    }
+    // Waits until a line equal to `line` has come after line number `from`.
+    bool waitForLine(const QString &line, int from = 0, int timeoutMs = 5000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            pull();
+            for (int i = from; i < m_lines.size(); ++i)
+                if (m_lines.at(i) == line)
+                    return true;
+            if (clock.elapsed() > timeoutMs || !m_process || m_process->state() != QProcess::Running)
+                return false;
+            m_process->waitForReadyRead(50);
+        }
+    }
+    QList<SeenKey> keysSince(int from)
+    {
+        pull();
+        QList<SeenKey> keys;
+        for (int i = from; i < m_lines.size(); ++i) {
+            const QStringList parts = m_lines.at(i).split(QLatin1Char(' '));
+            if (parts.size() == 3 && parts.at(0) == QLatin1String("key"))
+                keys.append({ parts.at(1).toInt(), parts.at(2).toInt() });
+        }
+        return keys;
+    }
+
+private:
+    void pull()
+    {
+        if (!m_process)
+            return;
+        m_buffer += m_process->readAllStandardOutput();
+        qsizetype end;
+        while ((end = m_buffer.indexOf('\n')) >= 0) {
+            m_lines.append(QString::fromUtf8(m_buffer.left(end)));
+            m_buffer.remove(0, end + 1);
+        }
+    }
+
+    QProcess *m_process;
+    QByteArray m_buffer;
+    QStringList m_lines;
+};
+
+bool containsKey(const QList<SeenKey> &keys, int key)
+{
+    return std::any_of(keys.begin(), keys.end(), [key](const SeenKey &seen) { return seen.key == key; });
+}
+
+QString describe(const QList<SeenKey> &keys)
+{
+    QStringList parts;
+    for (const SeenKey &seen : keys)
+        parts << QStringLiteral("0x%1/0x%2").arg(seen.key, 0, 16).arg(seen.modifiers, 0, 16);
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestKeyguardX11 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void swallowedCombosKeepFocus_data();
+    void swallowedCombosKeepFocus();
+    void combosMoveFocusWithoutGuard_data();
+    void combosMoveFocusWithoutGuard();
+    void plainKeysReachWindow_data();
+    void plainKeysReachWindow();
+    void dialogGetsTyping();
+    void grabComesBackAfterPopupMenu();
+    void randomCombosKeepFocus();
+
+private:
+    void addCombos(bool onlyBoundByWindowManager);
+    // Starts the probe window, gives it the focus and, with the guard, waits for the grab.
+    bool startProbe(const QStringList &arguments);
+    // Sends F12 behind everything sent before and waits until the probe has it: every
+    // earlier key has then been dealt with.
+    bool settle(int timeoutMs = 5000);
+    QStringList randomCombos(int count, quint32 seed) const;
+    // How many of the combos let the focus leave `title`; puts the focus back each time.
+    int countFocusLosses(
+        const QStringList &combos, const QString &title, quint64 window, QStringList *culprits);
+
+    std::unique_ptr<X11Session> m_x;
+    // Set by a test that let the window manager act on keys (switch desktops, show the
+    // desktop): the next test gets a fresh session.
+    bool m_sessionSpent = false;
+    Reader m_probe;
+    quint64 m_probeWindow = 0;
+};
+
+void TestKeyguardX11::init()
+{
+    if (m_x)
+        return;
+    m_sessionSpent = false;
+    X11Session::Options options;
+    options.openboxKeybinds = ExtraKeybinds;
+    m_x = std::make_unique<X11Session>(options);
+    QVERIFY2(m_x->isReady(), qPrintable(m_x->errorString()));
+    QVERIFY(m_x->startXterm(OtherTitle));
+    QVERIFY(m_x->waitForWindow(OtherTitle));
+}
+
+void TestKeyguardX11::cleanup()
+{
+    if (m_x && m_probe.process())
+        m_x->stop(m_probe.process());
+    m_probe = Reader();
+    m_probeWindow = 0;
+    if (m_sessionSpent || QTest::currentTestFailed())
+        m_x.reset();
+}
+
+void TestKeyguardX11::cleanupTestCase()
+{
+    m_x.reset();
+}
+
+bool TestKeyguardX11::startProbe(const QStringList &arguments)
+{
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/keyguard_probe");
+    m_probe = Reader(m_x->start(program, arguments));
+    if (!m_probe.process())
+        return false;
+    m_probeWindow = m_x->waitForWindow(ProbeTitle);
+    if (!m_probeWindow || !m_x->activate(m_probeWindow))
+        return false;
+    if (arguments.contains(QStringLiteral("--guard")) && !m_probe.waitForLine(QStringLiteral("grab 1")))
+        return false;
+    return settle();
+}
+
+bool TestKeyguardX11::settle(int timeoutMs)
+{
+    const int from = m_probe.lines().size();
+    if (!m_x->key(QStringLiteral("F12")))
+        return false;
+    return m_probe.waitForLine(QStringLiteral("key %1 0").arg(int(Qt::Key_F12)), from, timeoutMs);
+}
+
+void TestKeyguardX11::addCombos(bool onlyBoundByWindowManager)
+{
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<int>("swallowedKey");
+
+    struct Row
+    {
+        const char *combo;
+        int key;
+        bool bound; // openbox acts on it here
+    };
+    const Row rows[] = {
+        { "alt+Tab", Qt::Key_Tab, true },
+        { "Super_L", Qt::Key_Super_L, true },
+        { "Super_R", Qt::Key_Super_R, true },
+        { "ctrl+Escape", Qt::Key_Escape, true },
+        { "alt+Escape", Qt::Key_Escape, true },
+        { "alt+shift+Tab", Qt::Key_Backtab, true },
+        { "ctrl+alt+Tab", Qt::Key_Tab, false },
+        { "super+d", Qt::Key_Super_L, true },
+        { "super+F2", Qt::Key_Super_L, true },
+        { "ctrl+shift+Escape", Qt::Key_Escape, false },
+        { "ctrl+alt+Escape", Qt::Key_Escape, false },
+        { "shift+Super_R", Qt::Key_Super_R, false },
+    };
+    for (const Row &row : rows)
+        if (row.bound || !onlyBoundByWindowManager)
+            QTest::newRow(row.combo) << QString::fromLatin1(row.combo) << row.key;
+}
+
+void TestKeyguardX11::swallowedCombosKeepFocus_data()
+{
+    addCombos(false);
+}
+
+void TestKeyguardX11::swallowedCombosKeepFocus()
+{
+    QFETCH(QString, combo);
+    QFETCH(int, swallowedKey);
+    QVERIFY(startProbe({ QStringLiteral("--guard") }));
+    const int from = m_probe.lines().size();
+
+    QVERIFY(m_x->key(combo));
+    QVERIFY(settle());
+    QThread::msleep(100); // time for the window manager, had it seen anything
+
+    QCOMPARE(m_x->focusedWindowName(), ProbeTitle);
+    const QList<SeenKey> keys = m_probe.keysSince(from);
+    QVERIFY2(!containsKey(keys, swallowedKey), qPrintable(describe(keys)));
+}
+
+void TestKeyguardX11::combosMoveFocusWithoutGuard_data()
+{
+    addCombos(true);
+}
+
+// The same keys with no guard running: the window manager acts and the focus goes, so the
+// test above would see a guard that lets them through.
+void TestKeyguardX11::combosMoveFocusWithoutGuard()
+{
+    QFETCH(QString, combo);
+    m_sessionSpent = true;
+    QVERIFY(startProbe({}));
+
+    QVERIFY(m_x->key(combo));
+    QTRY_VERIFY_WITH_TIMEOUT(m_x->focusedWindowName() != ProbeTitle, 3000);
+}
+
+void TestKeyguardX11::plainKeysReachWindow_data()
+{
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    QTest::newRow("Escape") << "Escape" << int(Qt::Key_Escape) << 0;
+    QTest::newRow("Tab") << "Tab" << int(Qt::Key_Tab) << 0;
+    QTest::newRow("ctrl+Tab") << "ctrl+Tab" << int(Qt::Key_Tab) << int(Qt::ControlModifier);
+    QTest::newRow("shift+Tab") << "shift+Tab" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+    QTest::newRow("alt+F4") << "alt+F4" << int(Qt::Key_F4) << int(Qt::AltModifier);
+    QTest::newRow("a") << "a" << int(Qt::Key_A) << 0;
+    QTest::newRow("alt+a") << "alt+a" << int(Qt::Key_A) << int(Qt::AltModifier);
+}
+
+void TestKeyguardX11::plainKeysReachWindow()
+{
+    QFETCH(QString, combo);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QVERIFY(startProbe({ QStringLiteral("--guard") }));
+    const int from = m_probe.lines().size();
+
+    QVERIFY(m_x->key(combo));
+    QVERIFY(settle());
+
+    const QList<SeenKey> keys = m_probe.keysSince(from);
+    const bool arrived = std::any_of(keys.begin(), keys.end(),
+        [&](const SeenKey &seen) { return seen.key == key && seen.modifiers == modifiers; });
+    QVERIFY2(arrived, qPrintable(describe(keys)));
+    QCOMPARE(m_x->focusedWindowName(), ProbeTitle);
+}
+
+// A dialog of the guarded program gets its typing, and the guard covers it too.
+void TestKeyguardX11::dialogGetsTyping()
+{
+    QVERIFY(startProbe({ QStringLiteral("--guard"), QStringLiteral("--windows") }));
+    const int from = m_probe.lines().size();
+    QVERIFY(m_x->key(QStringLiteral("F2")));
+    QVERIFY(m_probe.waitForLine(QStringLiteral("dialog shown"), from));
+    QVERIFY(m_x->waitForFocus(DialogTitle));
+
+    QVERIFY(m_x->type(QStringLiteral("hello")));
+    QVERIFY(m_probe.waitForLine(QStringLiteral("text hello"), from));
+
+    QVERIFY(m_x->key(QStringLiteral("alt+Tab")));
+    QVERIFY(m_x->key(QStringLiteral("ctrl+Escape")));
+    QThread::msleep(200);
+    QCOMPARE(m_x->focusedWindowName(), DialogTitle);
+
+    QVERIFY(m_x->type(QStringLiteral("!")));
+    QVERIFY(m_probe.waitForLine(QStringLiteral("text hello!"), from));
+}
+
+// Our own popup menu takes the keyboard grab over and, when it closes, ends it; the guard
+// must take it back or the window manager would get Alt+Tab again.
+void TestKeyguardX11::grabComesBackAfterPopupMenu()
+{
+    QVERIFY(startProbe({ QStringLiteral("--guard"), QStringLiteral("--windows") }));
+    const int from = m_probe.lines().size();
+    QVERIFY(m_x->key(QStringLiteral("F3")));
+    QVERIFY(m_probe.waitForLine(QStringLiteral("menu shown"), from));
+    QVERIFY(m_x->key(QStringLiteral("Escape")));
+    QVERIFY(m_probe.waitForLine(QStringLiteral("menu closed"), from));
+    QVERIFY(settle());
+
+    QVERIFY(m_x->key(QStringLiteral("alt+Tab")));
+    QVERIFY(settle());
+    QThread::msleep(100);
+    QCOMPARE(m_x->focusedWindowName(), ProbeTitle);
+}
+
+QStringList TestKeyguardX11::randomCombos(int count, quint32 seed) const
+{
+    static const QStringList modifiers { QStringLiteral("alt"), QStringLiteral("ctrl"),
+        QStringLiteral("super"), QStringLiteral("shift") };
+    QStringList keys { QStringLiteral("Tab"), QStringLiteral("Escape"), QStringLiteral("space"),
+        QStringLiteral("Return"), QStringLiteral("BackSpace"), QStringLiteral("Delete"),
+        QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Up"), QStringLiteral("Down"),
+        QStringLiteral("Home"), QStringLiteral("End"), QStringLiteral("Prior"), QStringLiteral("Next"),
+        QStringLiteral("Print"), QStringLiteral("Menu"), QStringLiteral("Super_L"), QStringLiteral("Super_R"),
+        QStringLiteral("Alt_L"), QStringLiteral("Control_R") };
+    for (char c = 'a'; c <= 'z'; ++c)
+        keys << QString(QLatin1Char(c));
+    for (char c = '0'; c <= '9'; ++c)
+        keys << QString(QLatin1Char(c));
+    for (int f = 1; f <= 12; ++f)
+        keys << QStringLiteral("F%1").arg(f);
+
+    QRandomGenerator random(seed);
+    QStringList combos;
+    while (combos.size() < count) {
+        QStringList parts;
+        for (const QString &modifier : modifiers)
+            if (random.bounded(2))
+                parts << modifier;
+        parts << keys.at(random.bounded(int(keys.size())));
+        const QString combo = parts.join(QLatin1Char('+'));
+        // Alt+F4 is the way out of the toy on purpose, and F12 marks the end of a batch.
+        if (combo.endsWith(QLatin1String("F12"))
+            || (parts.contains(QLatin1String("alt")) && parts.last() == "F4"))
+            continue;
+        combos << combo;
+    }
+    return combos;
+}
+
+int TestKeyguardX11::countFocusLosses(
+    const QStringList &combos, const QString &title, quint64 window, QStringList *culprits)
+{
+    int losses = 0;
+    for (const QString &combo : combos) {
+        m_x->key(QStringList{combo}, 4);
+        QThread::msleep(25);
+        if (m_x->focusedWindowName() != title) {
+            QThread::msleep(100);
+            ++losses;
+            culprits->append(combo);
+            m_x->activate(window, 3000);
+        }
+    }
+    return losses;
+}
+
+void TestKeyguardX11::randomCombosKeepFocus()
+{
+    const quint32 seed = qEnvironmentVariableIsSet("PLIMZY_KEYGUARD_SEED")
+        ? qEnvironmentVariableIntValue("PLIMZY_KEYGUARD_SEED")
+        : 20240601;
+    const int count = 300;
+    const QStringList combos = randomCombos(count, seed);
+
+    QVERIFY(startProbe({ QStringLiteral("--guard") }));
+    QStringList culprits;
+    const int guarded = countFocusLosses(combos, ProbeTitle, m_probeWindow, &culprits);
+    QVERIFY(settle());
+    qInfo("guard on: %d of %d random combos (seed %u) let the focus leave the window %s", guarded, count,
+        seed, qPrintable(culprits.join(QLatin1Char(' '))));
+
+    // The same combos with no guard, to show they would have done harm.
+    m_sessionSpent = true;
+    m_x->stop(m_probe.process());
+    m_probe = Reader();
+    QVERIFY(startProbe({}));
+    QStringList unguardedCulprits;
+    const int unguarded = countFocusLosses(combos, ProbeTitle, m_probeWindow, &unguardedCulprits);
+    qInfo("guard off: %d of %d let the focus leave", unguarded, count);
+
+    QCOMPARE(guarded, 0);
+    QVERIFY(unguarded > 0);
+}
+
+QTEST_GUILESS_MAIN(TestKeyguardX11)
+#include "tst_keyguard_x11.moc"
