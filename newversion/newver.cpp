@@ -56,7 +56,9 @@ TNewVer::TNewVer(QWidget *playWindow)
 
 void TNewVer::createComponents()
 {
-    setWindowTitle(AppTitle);
+    // Never shown (no title bar, no task-bar entry); it tells the notice apart from the play
+    // window for tools that list windows by name.
+    setWindowTitle(QStringLiteral("UPDATE AVAILABLE"));
     setCursor(Qt::ArrowCursor);
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));

@@ -395,10 +395,11 @@ private slots:
     {
         QTest::addColumn<Server::Transport>("transport");
         QTest::addColumn<int>("round");
-        for (int round = 0; round < 4; ++round) {
+        // The TLS library is torn down at exit, so the TLS wait is tried at several points.
+        for (int round = 0; round < 4; ++round)
             QTest::addRow("TLS, round %d", round) << Server::Tls << round;
-            QTest::addRow("plain, round %d", round) << Server::Plain << round;
-        }
+        // Against the plain server the TLS handshake first waits out its time-out.
+        QTest::addRow("plain") << Server::Plain << 0;
     }
 
     void quitWhileWaiting()
@@ -415,7 +416,6 @@ private slots:
         probe.start(QCoreApplication::applicationDirPath() + "/checker_exit_probe",
             { server.address(QString()), Server::caFile() });
         QVERIFY2(probe.waitForStarted(5000), qPrintable(probe.errorString()));
-        // Against the plain server the TLS attempt runs into its time-out first.
         const bool asked = server.waitForRequests(1, CheckTimeoutMs + 5000);
         if (!asked)
             probe.kill();
