@@ -8,6 +8,7 @@
 #include "programfolder.h"
 #include "random.h"
 #include "versioninfoerror.h"
+#include "updatecheck.h"
 #include "versionreader.h"
 
 #include <QAction>
@@ -110,6 +111,12 @@ void TAppForm::createComponents()
 
     MediaPlayer1 = new MediaPlayer(this);
     MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
+
+    TimerChecker = new QTimer(this);
+    TimerChecker->setObjectName(QStringLiteral("TimerChecker"));
+    TimerChecker->setInterval(1000);
+    connect(TimerChecker, &QTimer::timeout, this, &TAppForm::TimerCheckerTimer);
+    TimerChecker->start();
 
     TimerClick = new QTimer(this);
     TimerClick->setObjectName(QStringLiteral("TimerClick"));
@@ -362,6 +369,7 @@ void TAppForm::TimerClickTimer()
 
 void TAppForm::TimerCheckerTimer()
 {
+    UpdateCheckTick(TimerChecker, this);
 }
 
 void TAppForm::Exit1Click()
