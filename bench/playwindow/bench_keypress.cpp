@@ -79,10 +79,13 @@ int main(int argc, char *argv[])
     waitUntilGone(form);
 
     const long afterFirstKiB = residentKiB();
+    // Mashing in bursts of 250 keys, each left to fade before the next: at most a few
+    // hundred letters live at once, as with a real child, so the figure shows what stays
+    // behind rather than the allocator's high-water mark.
     for (int i = 0; i < mashing; ++i) {
         QTest::keyClick(&form, char('A' + i % 26));
-        if (i % 100 == 99)
-            QCoreApplication::processEvents();
+        if (i % 250 == 249)
+            waitUntilGone(form);
     }
     waitUntilGone(form);
     const long afterKiB = residentKiB();
