@@ -471,6 +471,23 @@ bool X11Session::click(int x, int y, int button) const
     return result.finished && result.exitCode == 0;
 }
 
+bool X11Session::keyboardGrabbed() const
+{
+    if (!m_connection)
+        return false;
+    xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(m_connection,
+        xcb_grab_keyboard(
+            m_connection, 0, m_root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+        nullptr);
+    const uint8_t status = reply ? reply->status : XCB_GRAB_STATUS_NOT_VIEWABLE;
+    free(reply);
+    if (status == XCB_GRAB_STATUS_SUCCESS) {
+        xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
+        xcb_flush(m_connection);
+    }
+    return status == XCB_GRAB_STATUS_ALREADY_GRABBED;
+}
+
 QImage X11Session::screenshot() const
 {
     const Result result = run(QStringLiteral("import"),

@@ -125,6 +125,11 @@ public:
     // Moves the pointer to the screen position and clicks a button there (1 is the left).
     bool click(int x, int y, int button = 1) const;
 
+    // True when some client holds an active grab of the keyboard. Found out by trying to
+    // grab it for an instant from the session's own connection, so the focused window sees
+    // a brief focus-out and focus-in (mode Grab/Ungrab) when nobody held it.
+    bool keyboardGrabbed() const;
+
     // A picture of the whole screen, null when it could not be taken.
     QImage screenshot() const;
 

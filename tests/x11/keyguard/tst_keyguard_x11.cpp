@@ -124,8 +124,17 @@ private slots:
     void dialogGetsTyping();
     void grabComesBackAfterPopupMenu();
     void randomCombosKeepFocus();
+    void toyKeepsFocus_data();
+    void toyKeepsFocus();
+    void toyTakesEscapeAndEndsOnAltF4();
+    void randomCombosKeepToyFocus();
 
 private:
+    // Starts the toy and waits until it has the focus and holds the keyboard.
+    bool startToy();
+    // Whether the screen changes within a moment after the combination: the toy shows a
+    // letter for a second for every character it gets.
+    bool screenChangesOn(const QString &combo);
     void addCombos(bool onlyBoundByWindowManager);
     // Starts the probe window, gives it the focus and, with the guard, waits for the grab.
     bool startProbe(const QStringList &arguments);
@@ -141,8 +150,9 @@ private:
     // Set by a test that let the window manager act on keys (switch desktops, show the
     // desktop): the next test gets a fresh session.
     bool m_sessionSpent = false;
-    Reader m_probe;
-    quint64 m_probeWindow = 0;
+    // The program under test, the probe or the toy, and its window.
+    Reader m_program;
+    quint64 m_window = 0;
 };
 
 void TestKeyguardX11::init()
@@ -160,10 +170,10 @@ void TestKeyguardX11::init()
 
 void TestKeyguardX11::cleanup()
 {
-    if (m_x && m_probe.process())
-        m_x->stop(m_probe.process());
-    m_probe = Reader();
-    m_probeWindow = 0;
+    if (m_x && m_program.process())
+        m_x->stop(m_program.process());
+    m_program = Reader();
+    m_window = 0;
     if (m_sessionSpent || QTest::currentTestFailed())
         m_x.reset();
 }
@@ -176,23 +186,23 @@ void TestKeyguardX11::cleanupTestCase()
 bool TestKeyguardX11::startProbe(const QStringList &arguments)
 {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/keyguard_probe");
-    m_probe = Reader(m_x->start(program, arguments));
-    if (!m_probe.process())
+    m_program = Reader(m_x->start(program, arguments));
+    if (!m_program.process())
         return false;
-    m_probeWindow = m_x->waitForWindow(ProbeTitle);
-    if (!m_probeWindow || !m_x->activate(m_probeWindow))
+    m_window = m_x->waitForWindow(ProbeTitle);
+    if (!m_window || !m_x->activate(m_window))
         return false;
-    if (arguments.contains(QStringLiteral("--guard")) && !m_probe.waitForLine(QStringLiteral("grab 1")))
+    if (arguments.contains(QStringLiteral("--guard")) && !m_program.waitForLine(QStringLiteral("grab 1")))
         return false;
     return settle();
 }
 
 bool TestKeyguardX11::settle(int timeoutMs)
 {
-    const int from = m_probe.lines().size();
+    const int from = m_program.lines().size();
     if (!m_x->key(QStringLiteral("F12")))
         return false;
-    return m_probe.waitForLine(QStringLiteral("key %1 0").arg(int(Qt::Key_F12)), from, timeoutMs);
+    return m_program.waitForLine(QStringLiteral("key %1 0").arg(int(Qt::Key_F12)), from, timeoutMs);
 }
 
 void TestKeyguardX11::addCombos(bool onlyBoundByWindowManager)
@@ -235,14 +245,14 @@ void TestKeyguardX11::swallowedCombosKeepFocus()
     QFETCH(QString, combo);
     QFETCH(int, swallowedKey);
     QVERIFY(startProbe({ QStringLiteral("--guard") }));
-    const int from = m_probe.lines().size();
+    const int from = m_program.lines().size();
 
     QVERIFY(m_x->key(combo));
     QVERIFY(settle());
     QThread::msleep(100); // time for the window manager, had it seen anything
 
     QCOMPARE(m_x->focusedWindowName(), ProbeTitle);
-    const QList<SeenKey> keys = m_probe.keysSince(from);
+    const QList<SeenKey> keys = m_program.keysSince(from);
     QVERIFY2(!containsKey(keys, swallowedKey), qPrintable(describe(keys)));
 }
 
@@ -259,8 +269,18 @@ void TestKeyguardX11::combosMoveFocusWithoutGuard()
     m_sessionSpent = true;
     QVERIFY(startProbe({}));
 
-    QVERIFY(m_x->key(combo));
-    QTRY_VERIFY_WITH_TIMEOUT(m_x->focusedWindowName() != ProbeTitle, 3000);
+    // Now and then openbox misses a binding sent right after a window took the focus and the
+    // keys go to the window instead (about one time in thirty here); a second try shows the
+    // binding all the same.
+    bool moved = false;
+    for (int attempt = 0; attempt < 3 && !moved; ++attempt) {
+        QVERIFY(m_x->key(combo));
+        QElapsedTimer clock;
+        clock.start();
+        while (!(moved = m_x->focusedWindowName() != ProbeTitle) && clock.elapsed() < 1000)
+            QThread::msleep(20);
+    }
+    QVERIFY(moved);
 }
 
 void TestKeyguardX11::plainKeysReachWindow_data()
@@ -284,12 +304,12 @@ void TestKeyguardX11::plainKeysReachWindow()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QVERIFY(startProbe({ QStringLiteral("--guard") }));
-    const int from = m_probe.lines().size();
+    const int from = m_program.lines().size();
 
     QVERIFY(m_x->key(combo));
     QVERIFY(settle());
 
-    const QList<SeenKey> keys = m_probe.keysSince(from);
+    const QList<SeenKey> keys = m_program.keysSince(from);
     const bool arrived = std::any_of(keys.begin(), keys.end(),
         [&](const SeenKey &seen) { return seen.key == key && seen.modifiers == modifiers; });
     QVERIFY2(arrived, qPrintable(describe(keys)));
@@ -300,13 +320,13 @@ void TestKeyguardX11::plainKeysReachWindow()
 void TestKeyguardX11::dialogGetsTyping()
 {
     QVERIFY(startProbe({ QStringLiteral("--guard"), QStringLiteral("--windows") }));
-    const int from = m_probe.lines().size();
+    const int from = m_program.lines().size();
     QVERIFY(m_x->key(QStringLiteral("F2")));
-    QVERIFY(m_probe.waitForLine(QStringLiteral("dialog shown"), from));
+    QVERIFY(m_program.waitForLine(QStringLiteral("dialog shown"), from));
     QVERIFY(m_x->waitForFocus(DialogTitle));
 
     QVERIFY(m_x->type(QStringLiteral("hello")));
-    QVERIFY(m_probe.waitForLine(QStringLiteral("text hello"), from));
+    QVERIFY(m_program.waitForLine(QStringLiteral("text hello"), from));
 
     QVERIFY(m_x->key(QStringLiteral("alt+Tab")));
     QVERIFY(m_x->key(QStringLiteral("ctrl+Escape")));
@@ -314,7 +334,7 @@ void TestKeyguardX11::dialogGetsTyping()
     QCOMPARE(m_x->focusedWindowName(), DialogTitle);
 
     QVERIFY(m_x->type(QStringLiteral("!")));
-    QVERIFY(m_probe.waitForLine(QStringLiteral("text hello!"), from));
+    QVERIFY(m_program.waitForLine(QStringLiteral("text hello!"), from));
 }
 
 // Our own popup menu takes the keyboard grab over and, when it closes, ends it; the guard
@@ -322,11 +342,11 @@ void TestKeyguardX11::dialogGetsTyping()
 void TestKeyguardX11::grabComesBackAfterPopupMenu()
 {
     QVERIFY(startProbe({ QStringLiteral("--guard"), QStringLiteral("--windows") }));
-    const int from = m_probe.lines().size();
+    const int from = m_program.lines().size();
     QVERIFY(m_x->key(QStringLiteral("F3")));
-    QVERIFY(m_probe.waitForLine(QStringLiteral("menu shown"), from));
+    QVERIFY(m_program.waitForLine(QStringLiteral("menu shown"), from));
     QVERIFY(m_x->key(QStringLiteral("Escape")));
-    QVERIFY(m_probe.waitForLine(QStringLiteral("menu closed"), from));
+    QVERIFY(m_program.waitForLine(QStringLiteral("menu closed"), from));
     QVERIFY(settle());
 
     QVERIFY(m_x->key(QStringLiteral("alt+Tab")));
@@ -375,7 +395,7 @@ int TestKeyguardX11::countFocusLosses(
 {
     int losses = 0;
     for (const QString &combo : combos) {
-        m_x->key(QStringList{combo}, 4);
+        m_x->key(QStringList { combo }, 4);
         QThread::msleep(25);
         if (m_x->focusedWindowName() != title) {
             QThread::msleep(100);
@@ -390,29 +410,136 @@ int TestKeyguardX11::countFocusLosses(
 void TestKeyguardX11::randomCombosKeepFocus()
 {
     const quint32 seed = qEnvironmentVariableIsSet("PLIMZY_KEYGUARD_SEED")
-        ? qEnvironmentVariableIntValue("PLIMZY_KEYGUARD_SEED")
+        ? quint32(qEnvironmentVariableIntValue("PLIMZY_KEYGUARD_SEED"))
         : 20240601;
     const int count = 300;
     const QStringList combos = randomCombos(count, seed);
 
+    // Openbox as it comes, the way its users have it.
+    m_sessionSpent = true;
+    m_x = std::make_unique<X11Session>();
+    QVERIFY2(m_x->isReady(), qPrintable(m_x->errorString()));
+    QVERIFY(m_x->startXterm(OtherTitle));
+    QVERIFY(m_x->waitForWindow(OtherTitle));
+
     QVERIFY(startProbe({ QStringLiteral("--guard") }));
+    const int from = m_program.lines().size();
+    QElapsedTimer clock;
+    clock.start();
     QStringList culprits;
-    const int guarded = countFocusLosses(combos, ProbeTitle, m_probeWindow, &culprits);
+    const int guarded = countFocusLosses(combos, ProbeTitle, m_window, &culprits);
     QVERIFY(settle());
-    qInfo("guard on: %d of %d random combos (seed %u) let the focus leave the window %s", guarded, count,
-        seed, qPrintable(culprits.join(QLatin1Char(' '))));
+    qInfo("guard on: %d of %d random combos (seed %u) let the focus leave the window, in %lld ms %s", guarded,
+        count, seed, clock.elapsed(), qPrintable(culprits.join(QLatin1Char(' '))));
+    // The keys did arrive: the guard kept the focus, not a keyboard that went nowhere.
+    QVERIFY(m_program.keysSince(from).size() >= count);
 
     // The same combos with no guard, to show they would have done harm.
-    m_sessionSpent = true;
-    m_x->stop(m_probe.process());
-    m_probe = Reader();
+    m_x->stop(m_program.process());
+    m_program = Reader();
     QVERIFY(startProbe({}));
     QStringList unguardedCulprits;
-    const int unguarded = countFocusLosses(combos, ProbeTitle, m_probeWindow, &unguardedCulprits);
-    qInfo("guard off: %d of %d let the focus leave", unguarded, count);
+    clock.restart();
+    const int unguarded = countFocusLosses(combos, ProbeTitle, m_window, &unguardedCulprits);
+    qInfo("guard off: %d of %d let the focus leave, in %lld ms: %s", unguarded, count, clock.elapsed(),
+        qPrintable(unguardedCulprits.join(QLatin1Char(' '))));
 
     QCOMPARE(guarded, 0);
     QVERIFY(unguarded > 0);
+}
+
+bool TestKeyguardX11::startToy()
+{
+    QProcess *toy = m_x->startPlimzy();
+    if (!toy)
+        return false;
+    m_program = Reader(toy);
+    m_window = m_x->waitForWindow(ToyTitle);
+    if (!m_window || !m_x->activate(m_window))
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_x->keyboardGrabbed()) {
+        if (clock.elapsed() > 5000)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+bool TestKeyguardX11::screenChangesOn(const QString &combo)
+{
+    const QImage before = m_x->screenshot();
+    m_x->key(combo);
+    QThread::msleep(250);
+    const QImage after = m_x->screenshot();
+    return !before.isNull() && !after.isNull() && before != after;
+}
+
+void TestKeyguardX11::toyKeepsFocus_data()
+{
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<bool>("makesLetter");
+
+    QTest::newRow("alt+Tab") << "alt+Tab" << false;
+    QTest::newRow("Super_L") << "Super_L" << false;
+    QTest::newRow("Super_R") << "Super_R" << false;
+    QTest::newRow("ctrl+Escape") << "ctrl+Escape" << false;
+    QTest::newRow("alt+Escape") << "alt+Escape" << false;
+    QTest::newRow("alt+shift+Tab") << "alt+shift+Tab" << false;
+    QTest::newRow("ctrl+shift+Escape") << "ctrl+shift+Escape" << false;
+    // The Windows key goes; the letter pressed with it is the child's and shows.
+    QTest::newRow("super+d") << "super+d" << true;
+    QTest::newRow("super+F2") << "super+F2" << false;
+}
+
+void TestKeyguardX11::toyKeepsFocus()
+{
+    QFETCH(QString, combo);
+    QFETCH(bool, makesLetter);
+    QVERIFY(startToy());
+    QThread::msleep(1200); // letters from any earlier key are gone
+
+    QCOMPARE(screenChangesOn(combo), makesLetter);
+    QCOMPARE(m_x->focusedWindowName(), ToyTitle);
+    QVERIFY(m_x->keyboardGrabbed());
+}
+
+void TestKeyguardX11::toyTakesEscapeAndEndsOnAltF4()
+{
+    QVERIFY(startToy());
+    QThread::msleep(300);
+    QVERIFY(screenChangesOn(QStringLiteral("Escape")));
+    QCOMPARE(m_x->focusedWindowName(), ToyTitle);
+
+    QVERIFY(m_x->key(QStringLiteral("alt+F4")));
+    QVERIFY(m_program.process()->waitForFinished(5000));
+    QCOMPARE(m_program.process()->exitStatus(), QProcess::NormalExit);
+}
+
+void TestKeyguardX11::randomCombosKeepToyFocus()
+{
+    const quint32 seed = qEnvironmentVariableIsSet("PLIMZY_KEYGUARD_SEED")
+        ? quint32(qEnvironmentVariableIntValue("PLIMZY_KEYGUARD_SEED"))
+        : 20240602;
+    const int count = 300;
+    const QStringList combos = randomCombos(count, seed);
+
+    m_sessionSpent = true;
+    m_x = std::make_unique<X11Session>();
+    QVERIFY2(m_x->isReady(), qPrintable(m_x->errorString()));
+    QVERIFY(m_x->startXterm(OtherTitle));
+    QVERIFY(m_x->waitForWindow(OtherTitle));
+    QVERIFY(startToy());
+
+    QElapsedTimer clock;
+    clock.start();
+    QStringList culprits;
+    const int losses = countFocusLosses(combos, ToyTitle, m_window, &culprits);
+    qInfo("toy: %d of %d random combos (seed %u) let the focus leave it, in %lld ms %s", losses, count, seed,
+        clock.elapsed(), qPrintable(culprits.join(QLatin1Char(' '))));
+    QCOMPARE(m_program.process()->state(), QProcess::Running);
+    QCOMPARE(losses, 0);
 }
 
 QTEST_GUILESS_MAIN(TestKeyguardX11)
