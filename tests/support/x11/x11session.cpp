@@ -479,7 +479,7 @@ bool X11Session::keyboardGrabbed() const
         xcb_grab_keyboard(
             m_connection, 0, m_root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
         nullptr);
-    const uint8_t status = reply ? reply->status : XCB_GRAB_STATUS_NOT_VIEWABLE;
+    const uint8_t status = reply ? reply->status : uint8_t(XCB_GRAB_STATUS_NOT_VIEWABLE);
     free(reply);
     if (status == XCB_GRAB_STATUS_SUCCESS) {
         xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
