@@ -3,6 +3,7 @@
 #include "aboutbox.h"
 #include "appidentity.h"
 #include "feedbackform.h"
+#include "keyboardguard.h"
 #include "mediaplayer.h"
 #include "openwebpage.h"
 #include "programfolder.h"
@@ -216,6 +217,7 @@ void TAppForm::showEvent(QShowEvent *event)
 
 void TAppForm::FormShow()
 {
+    KeyboardHook::install(this, KeyboardGuard);
 }
 
 void TAppForm::closeEvent(QCloseEvent *event)

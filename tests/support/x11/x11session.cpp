@@ -305,6 +305,17 @@ QProcessEnvironment X11Session::environment() const
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR")))
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.filePath(QStringLiteral("runtime")));
+    // Programs under test keep their settings in the session's own home, and their web
+    // requests go to a proxy port where nothing listens: a test never writes the
+    // developer's settings nor reaches the real maker's server. Tests that want a server
+    // pass their own proxy variables to start().
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("programs-config")));
+    const QString nowhere = QStringLiteral("http://127.0.0.1:9");
+    environment.insert(QStringLiteral("http_proxy"), nowhere);
+    environment.insert(QStringLiteral("https_proxy"), nowhere);
+    environment.remove(QStringLiteral("no_proxy"));
+    environment.remove(QStringLiteral("HTTP_PROXY"));
+    environment.remove(QStringLiteral("HTTPS_PROXY"));
     return environment;
 }
 

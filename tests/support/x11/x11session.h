@@ -74,7 +74,8 @@ public:
     // The display name, e.g. ":90".
     QString display() const { return m_display; }
     // This process's environment with DISPLAY pointing at the session, QT_QPA_PLATFORM=xcb
-    // and no WAYLAND_DISPLAY, so Qt programs started with it land on this server.
+    // and no WAYLAND_DISPLAY, so Qt programs started with it land on this server; settings
+    // go to the session's own XDG_CONFIG_HOME and web requests to a dead proxy.
     QProcessEnvironment environment() const;
     // Process id of the window manager, 0 when none runs.
     qint64 windowManagerPid() const;
