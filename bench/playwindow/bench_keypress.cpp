@@ -1,4 +1,4 @@
-// Cost of one key press from the event to the letter painted, and the memory a long session
+// Cost of one key press from the event to the letter painted, of one mouse press to the picture, and the memory a long session
 // of key mashing leaves behind. The window is 1920 x 1080 on the offscreen platform.
 #include "appform.h"
 
@@ -77,6 +77,22 @@ int main(int argc, char *argv[])
     std::printf("key press to letter painted: median %.0f us, p99 %.0f us (%d presses)\n", micros[presses / 2],
         micros[presses * 99 / 100], presses);
     waitUntilGone(form);
+
+    // A mouse press to the picture painted: the handler shows the picture, the next pass of
+    // the event loop paints it.
+    std::vector<double> clicks;
+    for (int i = 0; i < 200; ++i) {
+        QCursor::setPos(QPoint(100 + (i * 37) % 1700, 100 + (i * 53) % 850));
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(5, 5));
+        QCoreApplication::processEvents();
+        clicks.push_back(clock.nsecsElapsed() / 1000.0);
+        QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    std::sort(clicks.begin(), clicks.end());
+    std::printf("mouse press to picture painted: median %.0f us, p99 %.0f us (200 presses)\n",
+        clicks[clicks.size() / 2], clicks[clicks.size() * 99 / 100]);
 
     const long afterFirstKiB = residentKiB();
     // Mashing in bursts of 250 keys, each left to fade before the next: at most a few

@@ -25,6 +25,19 @@ int letterPixels(const QImage &shot)
     return count;
 }
 
+// Pixels of the stamp's star: warm yellow and orange, far from the green tile and from the
+// letters' pure colours.
+int starPixels(const QImage &shot, const QRect &area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 2)
+        for (int x = area.left(); x <= area.right(); x += 2) {
+            const QRgb c = shot.pixel(x, y);
+            count += qRed(c) > 200 && qGreen(c) > 80 && qGreen(c) < 235 && qBlue(c) < 120;
+        }
+    return count;
+}
+
 } // namespace
 
 // The real toy on a real X server with a window manager, driven like a child would.
@@ -33,7 +46,7 @@ class TestX11PlayWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void coversTheScreenPaintsLettersAndLeavesOnAltF4WithTheMenuHidden()
+    void coversTheScreenPaintsLettersStampsAndLeavesOnAltF4WithTheMenuHidden()
     {
         X11Session x;
         QVERIFY2(x.isReady(), qPrintable(x.errorString()));
@@ -59,6 +72,17 @@ private slots:
 
         // One second of life each, then the background is whole again.
         QTRY_COMPARE_WITH_TIMEOUT(letterPixels(x.screenshot()), 0, 3000);
+
+        // A click stamps the picture at the pointer for about three seconds.
+        const QPoint pointer(640, 400);
+        QVERIFY(x.click(pointer.x(), pointer.y()));
+        QElapsedTimer stamped;
+        stamped.start();
+        const QRect around(pointer - QPoint(200, 200), QSize(400, 400));
+        QTRY_VERIFY_WITH_TIMEOUT(starPixels(x.screenshot(), around) > 500, 2000);
+        QCOMPARE(starPixels(x.screenshot(), QRect(0, 30, 300, 300)), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(starPixels(x.screenshot(), around), 0, 5000);
+        QVERIFY2(stamped.elapsed() > 2500, qPrintable(QString::number(stamped.elapsed())));
 
         // With the menu bar hidden, Alt+F4 still leaves.
         QVERIFY(x.key(QStringLiteral("ctrl+m")));
