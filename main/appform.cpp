@@ -8,8 +8,8 @@
 #include "openwebpage.h"
 #include "programfolder.h"
 #include "random.h"
-#include "versioninfoerror.h"
 #include "updatecheck.h"
+#include "versioninfoerror.h"
 #include "versionreader.h"
 
 #include <QAction>

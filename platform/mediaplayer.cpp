@@ -17,7 +17,8 @@ public:
         const bool idle = m_pending.isEmpty();
         m_pending = path;
         if (idle)
-            QMetaObject::invokeMethod(this, [this] { playPending(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { playPending(); }, Qt::QueuedConnection);
     }
 
 private:

@@ -12,7 +12,7 @@ NamedMutex::NamedMutex(const QString &name)
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return;
-    sockaddr_un address{};
+    sockaddr_un address {};
     address.sun_family = AF_UNIX;
     const QByteArray bytes = name.toUtf8().left(sizeof(address.sun_path) - 2);
     std::memcpy(address.sun_path + 1, bytes.constData(), bytes.size()); // leading 0: abstract

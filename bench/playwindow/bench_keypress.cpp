@@ -1,5 +1,5 @@
-// Cost of one key press from the event to the letter painted, of one mouse press to the picture, and the memory a long session
-// of key mashing leaves behind. The window is 1920 x 1080 on the offscreen platform.
+// Cost of one key press from the event to the letter painted, of one mouse press to the picture, and the
+// memory a long session of key mashing leaves behind. The window is 1920 x 1080 on the offscreen platform.
 #include "appform.h"
 
 #include <QApplication>
@@ -74,8 +74,8 @@ int main(int argc, char *argv[])
             QTest::qWait(60); // let earlier letters expire now and then, as a child's pauses do
     }
     std::sort(micros.begin(), micros.end());
-    std::printf("key press to letter painted: median %.0f us, p99 %.0f us (%d presses)\n", micros[presses / 2],
-        micros[presses * 99 / 100], presses);
+    std::printf("key press to letter painted: median %.0f us, p99 %.0f us (%d presses)\n",
+        micros[presses / 2], micros[presses * 99 / 100], presses);
     waitUntilGone(form);
 
     // A mouse press to the picture painted: the handler shows the picture, the next pass of
@@ -105,8 +105,9 @@ int main(int argc, char *argv[])
     }
     waitUntilGone(form);
     const long afterKiB = residentKiB();
-    std::printf("resident memory: after start %ld KiB, after the timed presses %ld KiB, after %d more %ld KiB "
-                "(growth over those: %ld KiB)\n",
+    std::printf(
+        "resident memory: after start %ld KiB, after the timed presses %ld KiB, after %d more %ld KiB "
+        "(growth over those: %ld KiB)\n",
         startKiB, afterFirstKiB, mashing, afterKiB, afterKiB - afterFirstKiB);
     return 0;
 }

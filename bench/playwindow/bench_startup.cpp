@@ -45,6 +45,7 @@ int main(int argc, char *argv[])
         QThread::msleep(300);
     }
     std::sort(runs.begin(), runs.end());
-    std::printf("start-up to first painted frame: median %lld ms\n", static_cast<long long>(runs[runs.size() / 2]));
+    std::printf(
+        "start-up to first painted frame: median %lld ms\n", static_cast<long long>(runs[runs.size() / 2]));
     return 0;
 }

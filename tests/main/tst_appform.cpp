@@ -44,7 +44,8 @@ private:
     void clickAt(const QPoint &clientPos)
     {
         QCursor::setPos(form->clientArea()->mapToGlobal(clientPos));
-        QTest::mousePress(form->Image1, Qt::LeftButton, {}, form->Image1->mapFrom(form->clientArea(), clientPos));
+        QTest::mousePress(
+            form->Image1, Qt::LeftButton, {}, form->Image1->mapFrom(form->clientArea(), clientPos));
     }
 
 private slots:
@@ -96,13 +97,18 @@ private slots:
         QTest::addColumn<QKeySequence>("shortcut");
         QTest::addColumn<bool>("hasIcon");
         QTest::addColumn<bool>("checked");
-        QTest::newRow("Exit1") << "Exit1" << "Exit" << QKeySequence(Qt::ALT | Qt::Key_F4) << true << false;
-        QTest::newRow("Menu1") << "Menu1" << "Menu" << QKeySequence(Qt::CTRL | Qt::Key_M) << false << true;
-        QTest::newRow("Statusbar1") << "Statusbar1" << "Statusbar" << QKeySequence(Qt::CTRL | Qt::Key_S) << false
-                                    << true;
-        QTest::newRow("Help2") << "Help2" << "Online Help" << QKeySequence() << true << false;
-        QTest::newRow("SendFeedback1") << "SendFeedback1" << "Send Feedback..." << QKeySequence() << true << false;
-        QTest::newRow("About1") << "About1" << "About..." << QKeySequence() << true << false;
+        QTest::newRow("Exit1") << "Exit1"
+                               << "Exit" << QKeySequence(Qt::ALT | Qt::Key_F4) << true << false;
+        QTest::newRow("Menu1") << "Menu1"
+                               << "Menu" << QKeySequence(Qt::CTRL | Qt::Key_M) << false << true;
+        QTest::newRow("Statusbar1") << "Statusbar1"
+                                    << "Statusbar" << QKeySequence(Qt::CTRL | Qt::Key_S) << false << true;
+        QTest::newRow("Help2") << "Help2"
+                               << "Online Help" << QKeySequence() << true << false;
+        QTest::newRow("SendFeedback1") << "SendFeedback1"
+                                       << "Send Feedback..." << QKeySequence() << true << false;
+        QTest::newRow("About1") << "About1"
+                                << "About..." << QKeySequence() << true << false;
     }
 
     void menuItems()
@@ -192,7 +198,8 @@ private slots:
         QTRY_COMPARE(form->Image1->pixmap().size(), form->Image1->size());
         const QImage tile(QStringLiteral(":/images/tile.png"));
         const QImage picture = form->Image1->pixmap().toImage();
-        for (const QPoint p : { QPoint(0, 0), QPoint(57, 3), QPoint(picture.width() - 1, picture.height() - 1) })
+        for (const QPoint p :
+            { QPoint(0, 0), QPoint(57, 3), QPoint(picture.width() - 1, picture.height() - 1) })
             QCOMPARE(picture.pixel(p), tile.pixel(p.x() % 50, p.y() % 50));
     }
 
@@ -209,8 +216,10 @@ private slots:
     {
         QTest::addColumn<QString>("product");
         QTest::addColumn<QString>("address");
-        QTest::newRow("one word") << "Plimzy" << "http://maker.test/help/plimzy/";
-        QTest::newRow("several words") << "Plimzy Big Keys" << "http://maker.test/help/plimzy-big-keys/";
+        QTest::newRow("one word") << "Plimzy"
+                                  << "http://maker.test/help/plimzy/";
+        QTest::newRow("several words") << "Plimzy Big Keys"
+                                       << "http://maker.test/help/plimzy-big-keys/";
     }
 
     void helpOpensTheProductPage()
@@ -259,7 +268,11 @@ private slots:
         for (QLabel *letter : liveLetters()) {
             QVERIFY(letter->width() < client.width());
             QVERIFY2(client.contains(letter->geometry()),
-                qPrintable(QStringLiteral("%1,%2 %3x%4").arg(letter->x()).arg(letter->y()).arg(letter->width()).arg(letter->height())));
+                qPrintable(QStringLiteral("%1,%2 %3x%4")
+                               .arg(letter->x())
+                               .arg(letter->y())
+                               .arg(letter->width())
+                               .arg(letter->height())));
         }
     }
 
@@ -295,7 +308,8 @@ private slots:
             // Shortcuts are matched on their way in, before the window sees the key.
             QTest::keyClick(form.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         } else {
-            QTest::sendKeyEvent(QTest::KeyAction::Press, form.get(), Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+            QTest::sendKeyEvent(
+                QTest::KeyAction::Press, form.get(), Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
         }
         const QList<QLabel *> letters = liveLetters();
         if (caption.isEmpty()) {
@@ -314,7 +328,8 @@ private slots:
         QCOMPARE(form->LetterCount, 300);
         QCOMPARE(liveLetters().size(), 300);
         QTRY_VERIFY_WITH_TIMEOUT(liveLetters().isEmpty(), 4000);
-        QVERIFY(std::all_of(form->LetterTimers.begin(), form->LetterTimers.end(), [](QTimer *t) { return !t; }));
+        QVERIFY(
+            std::all_of(form->LetterTimers.begin(), form->LetterTimers.end(), [](QTimer *t) { return !t; }));
         // The timers are released from the event loop once their own event is over.
         QTRY_COMPARE(form->findChildren<QObject *>().size(), before);
     }
@@ -342,8 +357,8 @@ private slots:
         QTest::newRow("middle: centred") << QPoint(300, 250) << QPoint(300 - W / 2, 250 - H / 2);
         QTest::newRow("within W of the far edge") << QPoint(-100, -100) << QPoint(-100 - W, -100 - H);
         QTest::newRow("exactly W from the far edge") << QPoint(-W, -H) << QPoint(-W - W, -H - H);
-        QTest::newRow("W+1 from the far edge: centred") << QPoint(-W - 1, -H - 1)
-                                                        << QPoint(-W - 1 - W / 2, -H - 1 - H / 2);
+        QTest::newRow("W+1 from the far edge: centred")
+            << QPoint(-W - 1, -H - 1) << QPoint(-W - 1 - W / 2, -H - 1 - H / 2);
     }
 
     void stampPlacement()
