@@ -12,11 +12,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
+// Resident memory once the allocator has handed its free pages back, so the figure shows
+// what is still in use rather than where the heap once reached.
 long residentKiB()
 {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
