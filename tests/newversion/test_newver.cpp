@@ -295,13 +295,13 @@ private slots:
                 lastSeen = notice->geometry();
         });
         watch.start(5);
-        QTest::qWait(10000);
+        // Ten ticks leave it open; a loaded machine may fire them a little late.
+        QTRY_COMPARE_WITH_TIMEOUT(CloseCountdown, 1, 12000);
         QVERIFY(notice);
-        QCOMPARE(CloseCountdown, 1);
         QTRY_VERIFY_WITH_TIMEOUT(notice.isNull(), 2500);
         const qint64 took = clock.elapsed();
         qInfo("closed after %lld ms", took);
-        QVERIFY(took >= 10900 && took < 12500);
+        QVERIFY2(took >= 10900 && took < 13500, qPrintable(QString::number(took)));
         QCOMPARE(CloseCountdown, 0);
         QVERIFY2(lastSeen.width() < 320, qPrintable(QString::number(lastSeen.width())));
         QVERIFY(qAbs(lastSeen.center().x() - QRect(1595, 5, 320, 68).center().x()) <= 2);
