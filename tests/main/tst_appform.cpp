@@ -391,7 +391,9 @@ private slots:
         clock.start();
         QVERIFY(form->Image2->pos() != first);
         QTRY_VERIFY_WITH_TIMEOUT(form->Image2->isHidden(), 4000);
-        QVERIFY2(clock.elapsed() >= 2900, qPrintable(QString::number(clock.elapsed())));
+        // Qt's coarse timers may fire up to 5 % early; a picture still timed from the first
+        // press would be gone a second after the second one.
+        QVERIFY2(clock.elapsed() >= 2700, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(form->Image2->movie()->state(), QMovie::NotRunning);
         QVERIFY(!form->TimerClick->isActive());
     }
