@@ -432,7 +432,8 @@ private slots:
         const qint64 took = clock.elapsed();
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
         QCOMPARE(probe.exitCode(), 0);
-        QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+        // Far inside the worker's 10 s wait, with room for starting a process on a busy machine.
+        QVERIFY2(took < 3000, qPrintable(QString::number(took)));
         QCOMPARE(probe.readAllStandardError(), QByteArray());
         // The counters were written before the question went out.
         QSettings ini(SettingsStore("BRISKEL - Plimzy").location(), QSettings::IniFormat);

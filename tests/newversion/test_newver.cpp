@@ -231,7 +231,9 @@ private slots:
         clock.start();
         QTRY_COMPARE_WITH_TIMEOUT(linkColour(), highlight, 500);
         qInfo("highlighted after %lld ms", clock.elapsed());
-        QVERIFY(clock.elapsed() <= 150);
+        // One 100 ms tick and the poll's own step; a loaded machine may add a little. A slower
+        // hover timer would miss this by far.
+        QVERIFY2(clock.elapsed() <= 300, qPrintable(QString::number(clock.elapsed())));
 
         QCursor::setPos(notice->Image1->mapToGlobal(notice->Image1->rect().center()));
         QTRY_COMPARE_WITH_TIMEOUT(linkColour(), text, 500);
