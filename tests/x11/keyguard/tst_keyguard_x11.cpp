@@ -142,6 +142,11 @@ private:
     // earlier key has then been dealt with.
     bool settle(int timeoutMs = 5000);
     QStringList randomCombos(int count, quint32 seed) const;
+    // The seed of the random combos: PLIMZY_KEYGUARD_SEED when set, otherwise fallback.
+    static quint32 seedOr(quint32 fallback);
+    // A fresh session with openbox as it comes, the way its users have it, and an xterm to
+    // take the focus.
+    bool startStockSession();
     // How many of the combos let the focus leave `title`; puts the focus back each time.
     int countFocusLosses(
         const QStringList &combos, const QString &title, quint64 window, QStringList *culprits);
@@ -407,20 +412,30 @@ int TestKeyguardX11::countFocusLosses(
     return losses;
 }
 
-void TestKeyguardX11::randomCombosKeepFocus()
+quint32 TestKeyguardX11::seedOr(quint32 fallback)
 {
-    const quint32 seed = qEnvironmentVariableIsSet("PLIMZY_KEYGUARD_SEED")
+    return qEnvironmentVariableIsSet("PLIMZY_KEYGUARD_SEED")
         ? quint32(qEnvironmentVariableIntValue("PLIMZY_KEYGUARD_SEED"))
-        : 20240601;
-    const int count = 300;
-    const QStringList combos = randomCombos(count, seed);
+        : fallback;
+}
 
-    // Openbox as it comes, the way its users have it.
+bool TestKeyguardX11::startStockSession()
+{
     m_sessionSpent = true;
     m_x = std::make_unique<X11Session>();
-    QVERIFY2(m_x->isReady(), qPrintable(m_x->errorString()));
-    QVERIFY(m_x->startXterm(OtherTitle));
-    QVERIFY(m_x->waitForWindow(OtherTitle));
+    if (!m_x->isReady()) {
+        qWarning("%s", qPrintable(m_x->errorString()));
+        return false;
+    }
+    return m_x->startXterm(OtherTitle) && m_x->waitForWindow(OtherTitle);
+}
+
+void TestKeyguardX11::randomCombosKeepFocus()
+{
+    const quint32 seed = seedOr(20240601);
+    const int count = 300;
+    const QStringList combos = randomCombos(count, seed);
+    QVERIFY(startStockSession());
 
     QVERIFY(startProbe({ QStringLiteral("--guard") }));
     const int from = m_program.lines().size();
@@ -519,17 +534,10 @@ void TestKeyguardX11::toyTakesEscapeAndEndsOnAltF4()
 
 void TestKeyguardX11::randomCombosKeepToyFocus()
 {
-    const quint32 seed = qEnvironmentVariableIsSet("PLIMZY_KEYGUARD_SEED")
-        ? quint32(qEnvironmentVariableIntValue("PLIMZY_KEYGUARD_SEED"))
-        : 20240602;
+    const quint32 seed = seedOr(20240602);
     const int count = 300;
     const QStringList combos = randomCombos(count, seed);
-
-    m_sessionSpent = true;
-    m_x = std::make_unique<X11Session>();
-    QVERIFY2(m_x->isReady(), qPrintable(m_x->errorString()));
-    QVERIFY(m_x->startXterm(OtherTitle));
-    QVERIFY(m_x->waitForWindow(OtherTitle));
+    QVERIFY(startStockSession());
     QVERIFY(startToy());
 
     QElapsedTimer clock;
