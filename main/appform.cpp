@@ -203,8 +203,9 @@ void TAppForm::FormCreate(const QString &executablePath)
     }
     setWindowFlag(Qt::FramelessWindowHint);
     // Full screen rather than maximised: a maximised window stops at panels and docks, and
-    // the picture stamp counts on the window starting at the screen's top-left corner.
-    if (QScreen *screen = QGuiApplication::primaryScreen())
+    // the picture stamp counts on the window starting at its screen's top-left corner. The
+    // screen is the one the window was made on, which need not start at 0,0.
+    if (QScreen *screen = this->screen())
         setGeometry(screen->geometry());
     setWindowState(Qt::WindowFullScreen);
 }
@@ -348,9 +349,11 @@ void TAppForm::YokEt(qint64 kacinciyi)
 void TAppForm::Image1MouseDown()
 {
     TimerClick->stop();
-    // The window covers the screen from its top-left corner, so the screen position serves
-    // as the position in the client area.
-    const QPoint p = QCursor::pos();
+    // The window covers its screen from the screen's top-left corner, so the pointer's
+    // position on that screen serves as the position in the client area (the menu bar's
+    // height is the picture's designed offset below the pointer).
+    const QScreen *screen = this->screen();
+    const QPoint p = screen ? QCursor::pos(screen) - screen->geometry().topLeft() : QCursor::pos();
     Image2->move(stampPlace(p.x(), Image2->width(), m_client->width()),
         stampPlace(p.y(), Image2->height(), m_client->height()));
     Image2->show();

@@ -1,3 +1,4 @@
+#include "altf4closer.h"
 #include "appform.h"
 #include "checker.h"
 #include "namedmutex.h"
@@ -14,6 +15,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plimzy"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/appicon.png")));
+    AltF4Closer closer;
+    app.installEventFilter(&closer);
 
     int result = 0;
     {

@@ -7,9 +7,11 @@ class QWidget;
 
 // Puts a filter in front of the whole keyboard, ahead of the window manager and of every
 // widget, so a window can keep the system's own key combinations from acting. On Windows it
-// is a low-level keyboard hook; on X11 an active keyboard grab on the window plus a filter
-// on the events the grab brings in. Nothing is ever uninstalled: the filter ends with the
-// window (X11) or the process (Windows).
+// is a low-level keyboard hook; on X11 an active keyboard grab on the window, held while one
+// of the program's windows has the focus, plus a filter on the events the grab brings in; on
+// Wayland a request to the compositor to pass its shortcuts to the window while it has the
+// focus, plus the same filter on the keys that reach the program. Nothing is ever
+// uninstalled: the filter ends with the window (X11, Wayland) or the process (Windows).
 class KeyboardHook
 {
 public:
@@ -21,12 +23,15 @@ public:
 
     // Starts filtering the keyboard with `filter` on behalf of `window`, the program's main
     // window. Installing again for the same window replaces the filter. Where the platform
-    // offers no such place (no X11 display: offscreen, a Wayland session) nothing happens
-    // and false is returned; the program carries on without the filter. On X11 the grab
-    // needs the window on screen; until it is, and whenever the grab is lost (the window
-    // hidden, one of our own popups ending its grab), it is taken again as soon as it can be.
+    // offers no such place (offscreen) nothing happens and false is returned; the program
+    // carries on without the filter. A Wayland compositor without the protocol also gives
+    // false, with one line on standard error, but the filter still sees the program's keys.
+    // On X11 the grab needs the window on screen; until it is, and whenever the grab is lost
+    // (the window hidden, one of our own popups ending its grab), it is taken again as soon
+    // as it can be, unless another program's window has the focus.
     static bool install(QWidget *window, Filter filter);
 
-    // True while the filter stands in front of the keyboard for `window`.
+    // True while the filter stands in front of the keyboard for `window`: the grab is held
+    // (X11), the compositor passes its shortcuts on (Wayland).
     static bool isHeld(QWidget *window);
 };

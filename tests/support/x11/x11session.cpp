@@ -1,4 +1,5 @@
 #include "x11session.h"
+#include "processgroups.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,13 +23,7 @@ bool serverAnswers(const QString &display)
 
 void stopProcess(QProcess *process, int timeoutMs)
 {
-    if (process->state() != QProcess::NotRunning) {
-        process->terminate(); // SIGTERM to this process id only
-        if (!process->waitForFinished(timeoutMs)) {
-            process->kill();
-            process->waitForFinished(timeoutMs);
-        }
-    }
+    ProcessGroups::stop(process, timeoutMs);
     delete process;
 }
 
@@ -40,9 +35,10 @@ QByteArray property(xcb_connection_t *connection, quint32 window, quint32 atom)
         xcb_get_property(connection, 0, window, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096), &error);
     free(error);
     QByteArray value;
+    // The value's length is already counted in bytes, whatever the item size.
     if (reply && reply->type != XCB_NONE)
-        value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
-            xcb_get_property_value_length(reply) * (reply->format / 8));
+        value = QByteArray(
+            static_cast<const char *>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
     free(reply);
     return value;
 }
@@ -217,6 +213,7 @@ bool X11Session::startServer(const QSize &screen)
             continue;
         const QString display = QStringLiteral(":%1").arg(number);
         auto *server = new QProcess;
+        ProcessGroups::adopt(server);
         // Its log goes to a file: a pipe nobody reads would stall the server once full.
         server->setStandardOutputFile(QProcess::nullDevice());
         server->setStandardErrorFile(m_home.filePath(QStringLiteral("xvfb.log")));
@@ -275,6 +272,7 @@ bool X11Session::startWindowManager(const QString &keybinds)
     environment.insert(extra);
     const QString logName = m_home.filePath(QStringLiteral("openbox.log"));
     auto *wm = new QProcess;
+    ProcessGroups::adopt(wm);
     wm->setProcessEnvironment(environment);
     wm->setProcessChannelMode(QProcess::MergedChannels);
     wm->setStandardOutputFile(logName);
@@ -333,6 +331,7 @@ QProcess *X11Session::start(
     QProcessEnvironment environment = this->environment();
     environment.insert(extraEnvironment);
     auto *process = new QProcess;
+    ProcessGroups::adopt(process);
     process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->start(program, arguments);
@@ -352,6 +351,7 @@ QProcess *X11Session::startPlimzy(const QStringList &arguments)
     if (m_display.isEmpty())
         return nullptr;
     auto *process = new QProcess;
+    ProcessGroups::adopt(process);
     process->setProcessEnvironment(environment());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->setWorkingDirectory(folder);
@@ -384,15 +384,16 @@ X11Session::Result X11Session::run(const QString &program, const QStringList &ar
     if (m_display.isEmpty())
         return result;
     QProcess process;
+    ProcessGroups::adopt(&process);
     process.setProcessEnvironment(environment());
     process.start(program, arguments);
     if (!process.waitForStarted(5000))
         return result;
     if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished(2000);
+        ProcessGroups::stop(&process, 2000);
         return result;
     }
+    ProcessGroups::stop(&process, 2000);
     result.finished = process.exitStatus() == QProcess::NormalExit;
     result.exitCode = process.exitCode();
     result.out = process.readAllStandardOutput();
