@@ -23,6 +23,7 @@ struct zwp_keyboard_shortcuts_inhibitor_v1;
 // its inhibitor for the window's life, made afresh whenever the window gets a new surface.
 class WaylandKeyboardGuard final : public QObject
 {
+    Q_OBJECT
 public:
     WaylandKeyboardGuard(QWidget *window, KeyboardHook::Filter filter);
     ~WaylandKeyboardGuard() override;

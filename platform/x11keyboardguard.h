@@ -22,6 +22,7 @@ struct xcb_key_press_event_t;
 // back. Lives as a child of the guarded window.
 class X11KeyboardGuard final : public QObject, public QAbstractNativeEventFilter
 {
+    Q_OBJECT
 public:
     X11KeyboardGuard(QWidget *window, xcb_connection_t *connection, KeyboardHook::Filter filter);
 

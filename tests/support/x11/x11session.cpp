@@ -343,7 +343,7 @@ QProcess *X11Session::start(
     return process;
 }
 
-QProcess *X11Session::startPlimzy(const QStringList &arguments)
+QProcess *X11Session::startPlimzy(const QStringList &arguments, const QProcessEnvironment &extraEnvironment)
 {
     const QString folder = qEnvironmentVariable("PLIMZY_BIN_DIR");
     if (folder.isEmpty())
@@ -352,7 +352,9 @@ QProcess *X11Session::startPlimzy(const QStringList &arguments)
         return nullptr;
     auto *process = new QProcess;
     ProcessGroups::adopt(process);
-    process->setProcessEnvironment(environment());
+    QProcessEnvironment environment = this->environment();
+    environment.insert(extraEnvironment);
+    process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->setWorkingDirectory(folder);
     process->start(QDir(folder).filePath(QStringLiteral("plimzy")), arguments);

@@ -16,8 +16,10 @@ struct xcb_connection_t;
 // xdotool, ask which window has the focus and take screenshots.
 //
 // Everything the session starts (the server, the window manager and every program started
-// through start()/startPlimzy()/startXterm()) is stopped by its process id when the session
-// is destroyed, last started first.
+// through start()/startPlimzy()/startXterm()) runs in a process group of its own and is
+// stopped with its group when the session is destroyed, last started first; should the
+// test end without that (an abort, a crash), the groups are killed all the same (see
+// ProcessGroups).
 //
 // Typical use, in a test that keeps its own process off the display (QTEST_GUILESS_MAIN)
 // and drives the programs under test from outside, like a user would:
@@ -91,7 +93,7 @@ public:
     // Starts the toy `plimzy` from the folder named by the PLIMZY_BIN_DIR environment
     // variable (where the build puts it beside its sounds), with that folder as working
     // directory.
-    QProcess *startPlimzy(const QStringList &arguments = {});
+    QProcess *startPlimzy(const QStringList &arguments = {}, const QProcessEnvironment &extraEnvironment = {});
     // Starts an xterm whose window title is `title`: a second client to take the focus.
     QProcess *startXterm(const QString &title);
     // Stops a process started by this session: SIGTERM, then SIGKILL after timeoutMs.

@@ -1,9 +1,14 @@
 // The system-key guard against a real X server and window manager: Xvfb, openbox and an
 // xterm as the other client the focus could go to. Keys come from xdotool through XTEST,
 // as from a keyboard.
+#include "processgroups.h"
 #include "x11session.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -17,6 +22,10 @@ const QString ProbeTitle = QStringLiteral("Keyguard Probe");
 const QString DialogTitle = QStringLiteral("Keyguard Dialog");
 const QString ToyTitle = QStringLiteral("BRISKEL - Plimzy");
 const QString OtherTitle = QStringLiteral("other");
+const QString PageTitle = QStringLiteral("Page");
+
+// Where the toy's menu bar has its Help menu, for a pointer: the bar's third title.
+const QPoint HelpMenu(96, 8);
 
 // Openbox's stock bindings already act on Alt+Tab and Alt+Esc. A desktop opens its start
 // menu on the Windows keys and Ctrl+Esc; here they move the focus, so a test sees them act.
@@ -92,6 +101,12 @@ private:
     QStringList m_lines;
 };
 
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool containsKey(const QList<SeenKey> &keys, int key)
 {
     return std::any_of(keys.begin(), keys.end(), [key](const SeenKey &seen) { return seen.key == key; });
@@ -128,10 +143,17 @@ private slots:
     void toyKeepsFocus();
     void toyTakesEscapeAndEndsOnAltF4();
     void randomCombosKeepToyFocus();
+    void pageOpenedByTheToyGetsItsTyping();
+    void altF4ClosesOurWindowsUnderTheGrab_data();
+    void altF4ClosesOurWindowsUnderTheGrab();
 
 private:
     // Starts the toy and waits until it has the focus and holds the keyboard.
-    bool startToy();
+    bool startToy(const QProcessEnvironment &extraEnvironment = {});
+    // Picks an item of the toy's Help menu with the pointer and the arrow keys: 1 is
+    // "Online Help", 2 "Send Feedback...", 3 "About...".
+    bool pickHelpItem(int downs);
+    bool waitUntilGrabbed(bool grabbed, int timeoutMs = 5000);
     // Whether the screen changes within a moment after the combination: the toy shows a
     // letter for a second for every character it gets.
     bool screenChangesOn(const QString &combo);
@@ -463,9 +485,9 @@ void TestKeyguardX11::randomCombosKeepFocus()
     QVERIFY(unguarded > 0);
 }
 
-bool TestKeyguardX11::startToy()
+bool TestKeyguardX11::startToy(const QProcessEnvironment &extraEnvironment)
 {
-    QProcess *toy = m_x->startPlimzy();
+    QProcess *toy = m_x->startPlimzy({}, extraEnvironment);
     if (!toy)
         return false;
     m_program = Reader(toy);
@@ -548,6 +570,120 @@ void TestKeyguardX11::randomCombosKeepToyFocus()
         clock.elapsed(), qPrintable(culprits.join(QLatin1Char(' '))));
     QCOMPARE(m_program.process()->state(), QProcess::Running);
     QCOMPARE(losses, 0);
+}
+
+bool TestKeyguardX11::waitUntilGrabbed(bool grabbed, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (m_x->keyboardGrabbed() != grabbed) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+bool TestKeyguardX11::pickHelpItem(int downs)
+{
+    if (!m_x->click(HelpMenu.x(), HelpMenu.y()))
+        return false;
+    QThread::msleep(300); // the menu opens
+    QStringList keys;
+    for (int i = 0; i < downs; ++i)
+        keys << QStringLiteral("Down");
+    keys << QStringLiteral("Return");
+    return m_x->key(keys, 50);
+}
+
+// The toy opens its help page in the browser (here a terminal that writes what is typed in
+// it to a file). The page's window gets the keys typed in it while it is active; back on
+// the toy, the system keys are swallowed again.
+void TestKeyguardX11::pageOpenedByTheToyGetsItsTyping()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString typed = folder.filePath(QStringLiteral("typed"));
+    const QString pidFile = folder.filePath(QStringLiteral("browser.pid"));
+    const QString browser = folder.filePath(QStringLiteral("browser"));
+    {
+        QFile script(browser);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\n"
+                                    "echo $$ > '%1'\n"
+                                    "exec xterm -T %2 -fa 'DejaVu Sans Mono' -geometry 60x8+100+300 -e sh -c \"cat > '%3'\"\n")
+                         .arg(pidFile, PageTitle, typed)
+                         .toUtf8());
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    // Qt hands web addresses to the program these name when the desktop offers no opener of
+    // its own; xdg-open, where installed, honours BROWSER as well.
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("BROWSER"), browser);
+    environment.insert(QStringLiteral("DEFAULT_BROWSER"), browser);
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("X-Generic"));
+    QVERIFY(startToy(environment));
+
+    QVERIFY(pickHelpItem(1));
+    const quint64 page = m_x->waitForWindow(PageTitle);
+    QVERIFY(page);
+    // Started by the toy, not by us: stopped with our processes all the same.
+    QTRY_VERIFY(!readFile(pidFile).trimmed().isEmpty());
+    ProcessGroups::watch(readFile(pidFile).trimmed().toLongLong());
+    QVERIFY(m_x->activate(page));
+    QVERIFY(waitUntilGrabbed(false));
+
+    const QImage before = m_x->screenshot();
+    QVERIFY(m_x->type(QStringLiteral("hello")));
+    QVERIFY(m_x->key(QStringLiteral("Return")));
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(typed), QByteArray("hello\n"), 5000);
+    // Nothing changed outside the page's window: the toy made no letters of that typing.
+    QImage after = m_x->screenshot();
+    QVERIFY(!before.isNull() && !after.isNull());
+    QImage beforeMasked = before;
+    for (QImage *image : { &beforeMasked, &after }) {
+        QPainter painter(image);
+        painter.fillRect(QRect(60, 260, 620, 260), Qt::black);
+    }
+    QVERIFY(beforeMasked == after);
+    QCOMPARE(m_x->focusedWindowName(), PageTitle);
+
+    // Back on the toy: it holds the keyboard again and the system keys stay with it.
+    QVERIFY(m_x->activate(m_window));
+    QVERIFY(waitUntilGrabbed(true));
+    QThread::msleep(1200); // letters from earlier keys are gone
+    for (const QString &combo : { QStringLiteral("alt+Tab"), QStringLiteral("ctrl+Escape"),
+             QStringLiteral("alt+Escape"), QStringLiteral("Super_L") }) {
+        QVERIFY2(!screenChangesOn(combo), qPrintable(combo));
+        QCOMPARE(m_x->focusedWindowName(), ToyTitle);
+    }
+}
+
+void TestKeyguardX11::altF4ClosesOurWindowsUnderTheGrab_data()
+{
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("feedback dialog") << 2 << QStringLiteral("Plimzy feedback");
+    QTest::newRow("About window") << 3 << QStringLiteral("About Plimzy");
+}
+
+void TestKeyguardX11::altF4ClosesOurWindowsUnderTheGrab()
+{
+    QFETCH(int, downs);
+    QFETCH(QString, title);
+    QVERIFY(startToy());
+    QVERIFY(pickHelpItem(downs));
+    QVERIFY(m_x->waitForWindow(title));
+    QVERIFY(m_x->waitForFocus(title));
+    // The window manager cannot see the key: only the toy can close the window.
+    QVERIFY(waitUntilGrabbed(true));
+
+    QVERIFY(m_x->key(QStringLiteral("alt+F4")));
+    QVERIFY(m_x->waitForFocus(ToyTitle));
+    QVERIFY(!m_x->waitForWindow(title, 500));
+    QCOMPARE(m_program.process()->state(), QProcess::Running);
+    QVERIFY(m_x->keyboardGrabbed());
 }
 
 QTEST_GUILESS_MAIN(TestKeyguardX11)

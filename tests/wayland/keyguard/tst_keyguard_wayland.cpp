@@ -1,0 +1,145 @@
+// The system-key guard against a real Wayland compositor: headless sway whose bindings for
+// the task-switching keys leave marker files, keys sent through the virtual-keyboard
+// protocol as from a keyboard, screenshots to see the letters.
+#include "waylandsession.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+#include <QThread>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString ToyApp = QStringLiteral("plimzy");
+
+struct Binding
+{
+    const char *combo; // as WaylandSession::key() takes it
+    const char *sway; // as sway's bindsym takes it
+    const char *marker;
+};
+
+// What a desktop does on these keys (switch windows, open the launcher or the start menu),
+// reduced to leaving a trace.
+const Binding Bindings[] = {
+    { "alt+Tab", "Mod1+Tab", "alt-tab" },
+    { "logo+d", "Mod4+d", "super-d" },
+    { "ctrl+Escape", "Control+Escape", "ctrl-escape" },
+    { "alt+Escape", "Mod1+Escape", "alt-escape" },
+};
+
+QString swayConfig()
+{
+    QString config;
+    for (const Binding &binding : Bindings)
+        config += QStringLiteral("bindsym %1 exec touch %MARKERS%/%2\n")
+                      .arg(QLatin1String(binding.sway), QLatin1String(binding.marker));
+    return config;
+}
+
+} // namespace
+
+class TestKeyguardWayland : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void bindingsActWithoutTheToy();
+    void toyHoldsTheSystemKeys();
+    void toyEndsOnAltF4();
+
+private:
+    // Starts the toy, waits until it has sway's focus and has painted the letter of a typed
+    // key: by then its requests, the shortcuts inhibitor among them, have reached sway.
+    bool startToy();
+    bool screenChangesOn(const std::function<bool()> &send);
+    QStringList markers() const { return QDir(m_session->markers()).entryList(QDir::Files, QDir::Name); }
+
+    std::unique_ptr<WaylandSession> m_session;
+    QProcess *m_toy = nullptr;
+};
+
+void TestKeyguardWayland::init()
+{
+    m_session = std::make_unique<WaylandSession>(swayConfig());
+    QVERIFY2(m_session->isReady(), qPrintable(m_session->errorString()));
+}
+
+void TestKeyguardWayland::cleanup()
+{
+    m_toy = nullptr;
+    m_session.reset();
+}
+
+bool TestKeyguardWayland::screenChangesOn(const std::function<bool()> &send)
+{
+    const QImage before = m_session->screenshot();
+    if (!send())
+        return false;
+    QThread::msleep(300);
+    const QImage after = m_session->screenshot();
+    return !before.isNull() && !after.isNull() && before != after;
+}
+
+bool TestKeyguardWayland::startToy()
+{
+    m_toy = m_session->startPlimzy();
+    if (!m_toy || !m_session->waitForFocus(ToyApp)) {
+        qWarning("the toy did not take the focus: %s", m_toy ? m_toy->readAllStandardError().constData() : "");
+        return false;
+    }
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (screenChangesOn([this] { return m_session->wtype({ QStringLiteral("x") }); }))
+            return true;
+    }
+    return false;
+}
+
+// Without the toy the same keys reach sway's bindings, so the test below can fail.
+void TestKeyguardWayland::bindingsActWithoutTheToy()
+{
+    for (const Binding &binding : Bindings)
+        QVERIFY(m_session->key(QLatin1String(binding.combo)));
+    QStringList expected;
+    for (const Binding &binding : Bindings)
+        expected << QLatin1String(binding.marker);
+    expected.sort();
+    QTRY_COMPARE_WITH_TIMEOUT(markers(), expected, 5000);
+}
+
+void TestKeyguardWayland::toyHoldsTheSystemKeys()
+{
+    QVERIFY(startToy());
+    // Typed keys paint letters: startToy() waited for one.
+    for (const Binding &binding : Bindings)
+        QVERIFY(m_session->key(QLatin1String(binding.combo)));
+    QThread::msleep(500); // time for sway to run a binding, had it seen one
+    QCOMPARE(markers(), QStringList());
+    QCOMPARE(m_session->focusedApp(), ToyApp);
+    QCOMPARE(m_toy->state(), QProcess::Running);
+
+    // The Super key makes no letter, neither does Alt+Tab; a letter typed with Super does.
+    QThread::msleep(1200); // the letters so far are gone
+    QVERIFY(!screenChangesOn([this] { return m_session->key(QStringLiteral("Super_L")); }));
+    QVERIFY(!screenChangesOn([this] { return m_session->key(QStringLiteral("alt+Tab")); }));
+    QVERIFY(screenChangesOn([this] { return m_session->key(QStringLiteral("a")); }));
+
+    // sway offers the protocol, so the toy has nothing to say about it.
+    QVERIFY(!m_toy->readAllStandardError().contains("not locked"));
+}
+
+void TestKeyguardWayland::toyEndsOnAltF4()
+{
+    QVERIFY(startToy());
+    QVERIFY(m_session->key(QStringLiteral("alt+F4")));
+    QVERIFY(m_toy->waitForFinished(5000));
+    QCOMPARE(m_toy->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_toy->exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestKeyguardWayland)
+#include "tst_keyguard_wayland.moc"
