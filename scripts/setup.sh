@@ -9,6 +9,8 @@ packages=(
   libxcb1-dev libcurl4-openssl-dev ca-certificates openssl
   fonts-dejavu-core
   xvfb xauth openbox xdotool x11-utils xterm imagemagick
+  # Wayland: Qt's platform plugin, the shortcuts-inhibit protocol (scanner, private Qt headers); sway, wtype, grim for its tests
+  qt6-wayland qt6-base-private-dev libwayland-dev libwayland-bin wayland-protocols sway wtype grim passwd
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #ifndef Q_OS_WIN
+#include "waylandkeyboardguard.h"
 #include "x11virtualkey.h"
 #include <X11/keysym.h>
 #endif
@@ -67,6 +68,8 @@ private slots:
 #ifndef Q_OS_WIN
     void virtualKeyFromKeysym_data();
     void virtualKeyFromKeysym();
+    void ruleOnWaylandKeys_data();
+    void ruleOnWaylandKeys();
 #endif
 };
 
@@ -229,6 +232,50 @@ void TestKeyboardGuard::virtualKeyFromKeysym()
     QFETCH(quint32, keysym);
     QFETCH(quint32, vkCode);
     QCOMPARE(VirtualKeyFromKeysym(keysym), vkCode);
+}
+
+// Keys as Qt's Wayland platform delivers them, the key's symbol as the native virtual key,
+// and as Qt makes them up itself, with no symbol.
+void TestKeyboardGuard::ruleOnWaylandKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<quint32>("keysym");
+    QTest::addColumn<bool>("swallowed");
+
+    const int alt = Qt::AltModifier;
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("Alt+Tab") << int(Qt::Key_Tab) << alt << quint32(XK_Tab) << true;
+    QTest::newRow("Alt+Shift+Tab") << int(Qt::Key_Backtab) << (alt | int(Qt::ShiftModifier))
+                                   << quint32(XK_ISO_Left_Tab) << true;
+    QTest::newRow("Ctrl+Esc") << int(Qt::Key_Escape) << ctrl << quint32(XK_Escape) << true;
+    QTest::newRow("Alt+Esc") << int(Qt::Key_Escape) << alt << quint32(XK_Escape) << true;
+    QTest::newRow("Super_L") << int(Qt::Key_Super_L) << 0 << quint32(XK_Super_L) << true;
+    QTest::newRow("Super_R") << int(Qt::Key_Super_R) << int(Qt::MetaModifier) << quint32(XK_Super_R) << true;
+    QTest::newRow("Alt+Tab, no symbol") << int(Qt::Key_Tab) << alt << 0u << true;
+    QTest::newRow("Super_L, no symbol") << int(Qt::Key_Super_L) << 0 << 0u << true;
+    QTest::newRow("d with Super held") << int(Qt::Key_D) << int(Qt::MetaModifier) << quint32(XK_d) << false;
+    QTest::newRow("Alt+F4") << int(Qt::Key_F4) << alt << quint32(XK_F4) << false;
+    QTest::newRow("Esc alone") << int(Qt::Key_Escape) << 0 << quint32(XK_Escape) << false;
+    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << ctrl << quint32(XK_Tab) << false;
+    QTest::newRow("a") << int(Qt::Key_A) << 0 << quint32(XK_a) << false;
+}
+
+void TestKeyboardGuard::ruleOnWaylandKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(quint32, keysym);
+    QFETCH(bool, swallowed);
+
+    for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
+        const QKeyEvent event(type, key, Qt::KeyboardModifiers(modifiers), 0, keysym, 0);
+        const GuardKeyEvent guard = WaylandKeyboardGuard::guardEventOf(event);
+        QCOMPARE(bool(guard.flags & GuardKeyEvent::KeyUpFlag), type == QEvent::KeyRelease);
+        RecordingNext next;
+        QCOMPARE(KeyboardGuard(0, GuardKeyEvent::KeyDown, guard, next.function()) != RecordingNext::Answer,
+            swallowed);
+    }
 }
 #endif
 
