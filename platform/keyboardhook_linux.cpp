@@ -8,8 +8,7 @@
 
 namespace {
 
-template<typename Guard>
-Guard *guardOf(QWidget *window)
+template<typename Guard> Guard *guardOf(QWidget *window)
 {
     return window ? window->window()->findChild<Guard *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }

@@ -35,14 +35,17 @@ struct Globals
 void onGlobal(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t)
 {
     auto *globals = static_cast<Globals *>(data);
-    if (!globals->manager && std::strcmp(interface, zwp_keyboard_shortcuts_inhibit_manager_v1_interface.name) == 0)
+    if (!globals->manager
+        && std::strcmp(interface, zwp_keyboard_shortcuts_inhibit_manager_v1_interface.name) == 0)
         globals->manager = static_cast<zwp_keyboard_shortcuts_inhibit_manager_v1 *>(
             wl_registry_bind(registry, name, &zwp_keyboard_shortcuts_inhibit_manager_v1_interface, 1));
     else if (!globals->seat && std::strcmp(interface, wl_seat_interface.name) == 0)
         globals->seat = static_cast<wl_seat *>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
 }
 
-void onGlobalRemoved(void *, wl_registry *, uint32_t) { }
+void onGlobalRemoved(void *, wl_registry *, uint32_t)
+{
+}
 
 const wl_registry_listener RegistryListener = { onGlobal, onGlobalRemoved };
 

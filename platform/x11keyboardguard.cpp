@@ -122,7 +122,8 @@ X11KeyboardGuard::FocusOwner X11KeyboardGuard::focusOwner() const
             return FocusOwner::Us;
         if (m_wmState != XCB_NONE) {
             xcb_get_property_reply_t *state = xcb_get_property_reply(m_connection,
-                xcb_get_property(m_connection, 0, current, m_wmState, XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr);
+                xcb_get_property(m_connection, 0, current, m_wmState, XCB_GET_PROPERTY_TYPE_ANY, 0, 0),
+                nullptr);
             const bool managed = state && state->type != XCB_NONE;
             std::free(state);
             if (managed)
@@ -193,7 +194,8 @@ void X11KeyboardGuard::tryGrab()
         return;
     }
     xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(m_connection,
-        xcb_grab_keyboard(m_connection, 1, windowId(), XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+        xcb_grab_keyboard(
+            m_connection, 1, windowId(), XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
         nullptr);
     const bool ok = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
     std::free(reply);
@@ -240,7 +242,8 @@ void X11KeyboardGuard::loadKeymap()
     const xcb_setup_t *setup = xcb_get_setup(m_connection);
     m_minKeycode = setup->min_keycode;
     xcb_get_keyboard_mapping_reply_t *mapping = xcb_get_keyboard_mapping_reply(m_connection,
-        xcb_get_keyboard_mapping(m_connection, setup->min_keycode, setup->max_keycode - setup->min_keycode + 1),
+        xcb_get_keyboard_mapping(
+            m_connection, setup->min_keycode, setup->max_keycode - setup->min_keycode + 1),
         nullptr);
     m_keysyms.clear();
     m_keysymsPerKeycode = 0;

@@ -28,11 +28,12 @@ QList<Combo> randomCombos(int count, quint32 seed)
         const char *wtype;
         const char *sway;
     };
-    const Modifier modifiers[] = { { "alt", "Mod1" }, { "ctrl", "Control" }, { "logo", "Mod4" }, { "shift", "Shift" } };
+    const Modifier modifiers[]
+        = { { "alt", "Mod1" }, { "ctrl", "Control" }, { "logo", "Mod4" }, { "shift", "Shift" } };
     QStringList keys { QStringLiteral("Tab"), QStringLiteral("Escape"), QStringLiteral("space"),
-        QStringLiteral("Return"), QStringLiteral("BackSpace"), QStringLiteral("Delete"), QStringLiteral("Left"),
-        QStringLiteral("Right"), QStringLiteral("Up"), QStringLiteral("Down"), QStringLiteral("Home"),
-        QStringLiteral("End"), QStringLiteral("Prior"), QStringLiteral("Next") };
+        QStringLiteral("Return"), QStringLiteral("BackSpace"), QStringLiteral("Delete"),
+        QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Up"), QStringLiteral("Down"),
+        QStringLiteral("Home"), QStringLiteral("End"), QStringLiteral("Prior"), QStringLiteral("Next") };
     for (char c = 'a'; c <= 'z'; ++c)
         keys << QString(QLatin1Char(c));
     for (char c = '0'; c <= '9'; ++c)
@@ -122,7 +123,7 @@ int main(int argc, char *argv[])
 
     std::printf("sway, %lld random combos (seed %u)\n", qlonglong(combos.size()), seed);
     std::printf("  no toy:           %d reached sway's bindings (%lld ms to send)\n", control, controlMs);
-    std::printf("  toy has focus:    %d reached sway's bindings (%lld ms to send); toy %s, %s\n", guarded, toyMs,
-        running ? "running" : "ended", stillFocused ? "still focused" : "lost the focus");
+    std::printf("  toy has focus:    %d reached sway's bindings (%lld ms to send); toy %s, %s\n", guarded,
+        toyMs, running ? "running" : "ended", stillFocused ? "still focused" : "lost the focus");
     return 0;
 }

@@ -16,8 +16,7 @@
 
 namespace {
 
-template<typename Condition>
-qint64 waitMicroseconds(const Condition &condition, int timeoutMs)
+template<typename Condition> qint64 waitMicroseconds(const Condition &condition, int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -43,9 +42,10 @@ int main(int argc, char *argv[])
     QTemporaryDir folder;
     const QString typed = folder.filePath(QStringLiteral("typed"));
     x.start(QStringLiteral("xterm"),
-        { QStringLiteral("-T"), QStringLiteral("other"), QStringLiteral("-fa"), QStringLiteral("DejaVu Sans Mono"),
-            QStringLiteral("-geometry"), QStringLiteral("60x8+100+300"), QStringLiteral("-e"), QStringLiteral("sh"),
-            QStringLiteral("-c"), QStringLiteral("stty raw -echo; cat > '%1'").arg(typed) });
+        { QStringLiteral("-T"), QStringLiteral("other"), QStringLiteral("-fa"),
+            QStringLiteral("DejaVu Sans Mono"), QStringLiteral("-geometry"), QStringLiteral("60x8+100+300"),
+            QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"),
+            QStringLiteral("stty raw -echo; cat > '%1'").arg(typed) });
     const quint64 other = x.waitForWindow(QStringLiteral("other"));
     QProcess *toy = x.startPlimzy();
     const quint64 toyWindow = x.waitForWindow(QStringLiteral("BRISKEL - Plimzy"));
@@ -67,7 +67,8 @@ int main(int argc, char *argv[])
         activate.setProcessEnvironment(x.environment());
         QElapsedTimer sinceRequest;
         sinceRequest.start();
-        activate.start(QStringLiteral("xdotool"), { QStringLiteral("windowactivate"), QString::number(other) });
+        activate.start(
+            QStringLiteral("xdotool"), { QStringLiteral("windowactivate"), QString::number(other) });
         if (waitMicroseconds([&] { return x.focusedWindow() == other; }, 5000) < 0) {
             std::fprintf(stderr, "round %d: the terminal did not get the focus\n", round);
             continue;

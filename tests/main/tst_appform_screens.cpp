@@ -79,8 +79,10 @@ private slots:
         // Where that leaves it on the screen: below the pointer by the menu bar, never on the
         // other screen.
         const QPoint global = form->Image2->mapToGlobal(QPoint(0, 0));
-        QVERIFY2(PrimaryScreen.contains(global), qPrintable(QStringLiteral("%1,%2").arg(global.x()).arg(global.y())));
-        QCOMPARE(form->clientArea()->mapToGlobal(QPoint(0, 0)).y() - PrimaryScreen.y(), form->MainMenu1->height());
+        QVERIFY2(PrimaryScreen.contains(global),
+            qPrintable(QStringLiteral("%1,%2").arg(global.x()).arg(global.y())));
+        QCOMPARE(
+            form->clientArea()->mapToGlobal(QPoint(0, 0)).y() - PrimaryScreen.y(), form->MainMenu1->height());
     }
 };
 
@@ -91,7 +93,8 @@ int main(int argc, char *argv[])
         return 1;
     QFile config(folder.filePath(QStringLiteral("screens.json")));
     const auto screen = [](const char *name, const QRect &r) {
-        return QStringLiteral(R"({"name": "%1", "x": %2, "y": %3, "width": %4, "height": %5, "logicalDpi": 96})")
+        return QStringLiteral(
+            R"({"name": "%1", "x": %2, "y": %3, "width": %4, "height": %5, "logicalDpi": 96})")
             .arg(QLatin1String(name))
             .arg(r.x())
             .arg(r.y())

@@ -76,8 +76,8 @@ void startWatchdog()
 
 void tellWatchdog(std::int32_t value)
 {
-    if (g_watchdog >= 0)
-        [[maybe_unused]] const ssize_t written = ::write(g_watchdog, &value, sizeof value);
+    if (g_watchdog >= 0) [[maybe_unused]]
+        const ssize_t written = ::write(g_watchdog, &value, sizeof value);
 }
 
 // The process id outlives the process in a property: QProcess forgets it once the process

@@ -19,7 +19,8 @@ int main(int argc, char *argv[])
     ProcessGroups::adopt(&shell);
     // The shell's output goes where ours does, as a program under test's errors do.
     shell.setProcessChannelMode(QProcess::ForwardedChannels);
-    shell.start(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("sleep 300 & echo $!; echo $$; wait") });
+    shell.start(
+        QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("sleep 300 & echo $!; echo $$; wait") });
     if (!shell.waitForStarted(5000))
         return 2;
     QThread::msleep(500);

@@ -275,7 +275,8 @@ void WaylandSession::stop(QProcess *process, int timeoutMs)
     }
 }
 
-WaylandSession::Result WaylandSession::run(const QString &program, const QStringList &arguments, int timeoutMs) const
+WaylandSession::Result WaylandSession::run(
+    const QString &program, const QStringList &arguments, int timeoutMs) const
 {
     Result result;
     if (!m_ready)
@@ -316,14 +317,16 @@ bool WaylandSession::key(const QString &combination) const
     arguments << QStringLiteral("-k") << key;
     for (auto it = parts.crbegin(); it != parts.crend(); ++it) {
         QString modifier = it->toLower();
-        arguments << QStringLiteral("-m") << (modifier == QLatin1String("super") ? QStringLiteral("logo") : modifier);
+        arguments << QStringLiteral("-m")
+                  << (modifier == QLatin1String("super") ? QStringLiteral("logo") : modifier);
     }
     return wtype(arguments);
 }
 
 QString WaylandSession::focusedApp() const
 {
-    const Result result = run(QStringLiteral("swaymsg"), { QStringLiteral("-t"), QStringLiteral("get_tree") });
+    const Result result
+        = run(QStringLiteral("swaymsg"), { QStringLiteral("-t"), QStringLiteral("get_tree") });
     if (!result.ok)
         return {};
     const QJsonObject node = focusedNode(QJsonDocument::fromJson(result.out).object());

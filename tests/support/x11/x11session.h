@@ -93,7 +93,8 @@ public:
     // Starts the toy `plimzy` from the folder named by the PLIMZY_BIN_DIR environment
     // variable (where the build puts it beside its sounds), with that folder as working
     // directory.
-    QProcess *startPlimzy(const QStringList &arguments = {}, const QProcessEnvironment &extraEnvironment = {});
+    QProcess *startPlimzy(
+        const QStringList &arguments = {}, const QProcessEnvironment &extraEnvironment = {});
     // Starts an xterm whose window title is `title`: a second client to take the focus.
     QProcess *startXterm(const QString &title);
     // Stops a process started by this session: SIGTERM, then SIGKILL after timeoutMs.

@@ -89,7 +89,8 @@ bool TestKeyguardWayland::startToy()
 {
     m_toy = m_session->startPlimzy();
     if (!m_toy || !m_session->waitForFocus(ToyApp)) {
-        qWarning("the toy did not take the focus: %s", m_toy ? m_toy->readAllStandardError().constData() : "");
+        qWarning(
+            "the toy did not take the focus: %s", m_toy ? m_toy->readAllStandardError().constData() : "");
         return false;
     }
     for (int attempt = 0; attempt < 20; ++attempt) {

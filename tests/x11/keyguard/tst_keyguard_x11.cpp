@@ -6,12 +6,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
-#include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <memory>
@@ -609,9 +609,10 @@ void TestKeyguardX11::pageOpenedByTheToyGetsItsTyping()
     {
         QFile script(browser);
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\n"
-                                    "echo $$ > '%1'\n"
-                                    "exec xterm -T %2 -fa 'DejaVu Sans Mono' -geometry 60x8+100+300 -e sh -c \"cat > '%3'\"\n")
+        script.write(QStringLiteral(
+            "#!/bin/sh\n"
+            "echo $$ > '%1'\n"
+            "exec xterm -T %2 -fa 'DejaVu Sans Mono' -geometry 60x8+100+300 -e sh -c \"cat > '%3'\"\n")
                          .arg(pidFile, PageTitle, typed)
                          .toUtf8());
         script.close();
