@@ -48,6 +48,8 @@ const QStringList Modifiers { QStringLiteral("shift"), QStringLiteral("ctrl"), Q
 } // namespace
 
 WaylandSession::WaylandSession(const QString &config)
+    // In /tmp whatever TMPDIR says: the session's user must be able to reach it.
+    : m_dir(QStringLiteral("/tmp/plimzy-wayland-XXXXXX"))
 {
     if (!m_dir.isValid()) {
         m_error = QStringLiteral("no temporary folder for the session");
