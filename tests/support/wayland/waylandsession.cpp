@@ -325,7 +325,7 @@ bool WaylandSession::key(const QString &combination) const
     return wtype(arguments);
 }
 
-QString WaylandSession::focusedApp() const
+QJsonObject WaylandSession::focusedWindow() const
 {
     const Result result
         = run(QStringLiteral("swaymsg"), { QStringLiteral("-t"), QStringLiteral("get_tree") });
@@ -333,10 +333,19 @@ QString WaylandSession::focusedApp() const
         return {};
     const QJsonObject node = focusedNode(QJsonDocument::fromJson(result.out).object());
     const QString type = node.value(QStringLiteral("type")).toString();
-    if (type != QLatin1String("con") && type != QLatin1String("floating_con"))
-        return {};
+    return type == QLatin1String("con") || type == QLatin1String("floating_con") ? node : QJsonObject();
+}
+
+QString WaylandSession::focusedApp() const
+{
+    const QJsonObject node = focusedWindow();
     const QString app = node.value(QStringLiteral("app_id")).toString();
     return app.isEmpty() ? node.value(QStringLiteral("name")).toString() : app;
+}
+
+QString WaylandSession::focusedTitle() const
+{
+    return focusedWindow().value(QStringLiteral("name")).toString();
 }
 
 bool WaylandSession::waitForFocus(const QString &app, int timeoutMs) const

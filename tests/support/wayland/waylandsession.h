@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+class QJsonObject;
 class QProcess;
 
 // A private Wayland desktop for end-to-end tests: sway on its headless back end with one
@@ -52,6 +53,8 @@ public:
     bool key(const QString &combination) const;
     // The app id (else the title) of the window that has sway's focus, empty when none.
     QString focusedApp() const;
+    // The title of the window that has sway's focus, empty when none.
+    QString focusedTitle() const;
     bool waitForFocus(const QString &app, int timeoutMs = 10000) const;
     // A picture of the whole output, null when grim failed.
     QImage screenshot() const;
@@ -64,6 +67,8 @@ private:
         QByteArray err;
     };
     Result run(const QString &program, const QStringList &arguments, int timeoutMs = 10000) const;
+    // sway's node for the focused window, empty when no window has the focus.
+    QJsonObject focusedWindow() const;
     bool chooseUser();
     bool makeFolders();
     bool startSway(const QString &config);

@@ -122,6 +122,8 @@ void TestKeyguardWayland::toyHoldsTheSystemKeys()
     QCOMPARE(markers(), QStringList());
     QCOMPARE(m_session->focusedApp(), ToyApp);
     QCOMPARE(m_toy->state(), QProcess::Running);
+    // The copy the session runs still knows its name: the version block travels inside it.
+    QCOMPARE(m_session->focusedTitle(), QStringLiteral("BRISKEL - Plimzy"));
 
     // The Super key makes no letter, neither does Alt+Tab; a letter typed with Super does.
     QThread::msleep(1200); // the letters so far are gone
