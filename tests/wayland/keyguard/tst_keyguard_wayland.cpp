@@ -4,6 +4,7 @@
 #include "waylandsession.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 #include <QThread>
@@ -56,7 +57,11 @@ private:
     // Starts the toy, waits until it has sway's focus and has painted the letter of a typed
     // key: by then its requests, the shortcuts inhibitor among them, have reached sway.
     bool startToy();
+    // Whether the screen changes within a few seconds after send() (the toy shows a letter
+    // for a second for every character it gets).
     bool screenChangesOn(const std::function<bool()> &send);
+    // Waits until the letters of earlier keys are gone and nothing moves on the screen.
+    bool waitForStillScreen();
     QStringList markers() const { return QDir(m_session->markers()).entryList(QDir::Files, QDir::Name); }
 
     std::unique_ptr<WaylandSession> m_session;
@@ -78,11 +83,32 @@ void TestKeyguardWayland::cleanup()
 bool TestKeyguardWayland::screenChangesOn(const std::function<bool()> &send)
 {
     const QImage before = m_session->screenshot();
-    if (!send())
+    if (before.isNull() || !send())
         return false;
-    QThread::msleep(300);
-    const QImage after = m_session->screenshot();
-    return !before.isNull() && !after.isNull() && before != after;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QThread::msleep(100);
+        const QImage after = m_session->screenshot();
+        if (!after.isNull() && after != before)
+            return true;
+    } while (clock.elapsed() < 3000);
+    return false;
+}
+
+bool TestKeyguardWayland::waitForStillScreen()
+{
+    QElapsedTimer clock;
+    clock.start();
+    QImage last = m_session->screenshot();
+    while (clock.elapsed() < 10000) {
+        QThread::msleep(1200);
+        const QImage now = m_session->screenshot();
+        if (!now.isNull() && now == last)
+            return true;
+        last = now;
+    }
+    return false;
 }
 
 bool TestKeyguardWayland::startToy()
@@ -93,11 +119,7 @@ bool TestKeyguardWayland::startToy()
             "the toy did not take the focus: %s", m_toy ? m_toy->readAllStandardError().constData() : "");
         return false;
     }
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        if (screenChangesOn([this] { return m_session->wtype({ QStringLiteral("x") }); }))
-            return true;
-    }
-    return false;
+    return screenChangesOn([this] { return m_session->wtype({ QStringLiteral("x") }); });
 }
 
 // Without the toy the same keys reach sway's bindings, so the test below can fail.
@@ -125,10 +147,15 @@ void TestKeyguardWayland::toyHoldsTheSystemKeys()
     // The copy the session runs still knows its name: the version block travels inside it.
     QCOMPARE(m_session->focusedTitle(), QStringLiteral("BRISKEL - Plimzy"));
 
-    // The Super key makes no letter, neither does Alt+Tab; a letter typed with Super does.
-    QThread::msleep(1200); // the letters so far are gone
-    QVERIFY(!screenChangesOn([this] { return m_session->key(QStringLiteral("Super_L")); }));
-    QVERIFY(!screenChangesOn([this] { return m_session->key(QStringLiteral("alt+Tab")); }));
+    // The swallowed keys make no letter (Ctrl+Esc and Alt+Esc would make one of Escape), a
+    // key typed after them does.
+    QVERIFY(waitForStillScreen());
+    const QImage before = m_session->screenshot();
+    for (const QString &combo : { QStringLiteral("Super_L"), QStringLiteral("alt+Tab"),
+             QStringLiteral("ctrl+Escape"), QStringLiteral("alt+Escape") })
+        QVERIFY(m_session->key(combo));
+    QThread::msleep(500);
+    QVERIFY(m_session->screenshot() == before);
     QVERIFY(screenChangesOn([this] { return m_session->key(QStringLiteral("a")); }));
 
     // sway offers the protocol, so the toy has nothing to say about it.
