@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QVariant>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <fcntl.h>
@@ -38,7 +39,12 @@ int g_watchdog = -1;
     std::int32_t pids[Capacity];
     int count = 0;
     std::int32_t value;
-    while (::read(0, &value, sizeof value) == sizeof value) {
+    for (;;) {
+        const ssize_t got = ::read(0, &value, sizeof value);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got != sizeof value)
+            break;
         if (value > 0 && count < Capacity) {
             pids[count++] = value;
         } else if (value < 0) {
