@@ -1,18 +1,25 @@
 #include "appform.h"
+#include "apptranslations.h"
 #include "checker.h"
+#include "commandline.h"
 #include "namedmutex.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv))
+        return *status;
+
     // Marks that the toy runs; a second copy is welcome all the same.
     const NamedMutex mutex(QStringLiteral("BRISKEL_Plimzy"));
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plimzy"));
+    InstallTranslations(QLocale());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/appicon.png")));
 
     int result = 0;
