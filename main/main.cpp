@@ -19,6 +19,8 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plimzy"));
+    // Docks and Wayland compositors match the window to its menu entry and icon by this.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.briskel.plimzy"));
     InstallTranslations(QLocale());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/appicon.png")));
 

@@ -9,6 +9,7 @@ packages=(
   libxcb1-dev libcurl4-openssl-dev ca-certificates openssl
   fonts-dejavu-core
   xvfb xauth openbox xdotool x11-utils xterm imagemagick
+  qt6-tools-dev qt6-l10n-tools qt6-wayland dpkg-dev file lintian desktop-file-utils appstream man-db  # translations, install and package checks
 )
 
 missing=()

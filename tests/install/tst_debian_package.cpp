@@ -127,6 +127,26 @@ private slots:
             QVERIFY2(text.contains(QString::fromLatin1(dependency)), dependency);
     }
 
+    void contents_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char *path :
+            { "usr/games/plimzy", "usr/share/plimzy/sound1.mp3", "usr/share/plimzy/click.wav",
+                "usr/share/plimzy/license.txt", "usr/share/applications/com.briskel.plimzy.desktop",
+                "usr/share/metainfo/com.briskel.plimzy.metainfo.xml",
+                "usr/share/icons/hicolor/256x256/apps/plimzy.png",
+                "usr/share/icons/hicolor/scalable/apps/plimzy.svg", "usr/share/man/man6/plimzy.6.gz",
+                "usr/share/doc/plimzy/copyright", "usr/share/doc/plimzy/changelog.gz" })
+            QTest::newRow(path) << QString::fromLatin1(path);
+    }
+
+    void contents()
+    {
+        QFETCH(QString, path);
+        static const QByteArray listing = run(QStringLiteral("dpkg-deb"), { "--contents", deb }).out;
+        QVERIFY2(listing.contains(" ./" + path.toUtf8() + '\n'), listing.constData());
+    }
+
     void installRunPurge()
     {
         // Only the package itself may be new: what it depends on must be here already, or
@@ -154,8 +174,6 @@ private slots:
         const Run version = run(QStringLiteral("sh"), { "-c", "PATH=/usr/games:$PATH plimzy --version" });
         QCOMPARE(version.exitCode, 0);
         QCOMPARE(version.out, QByteArray("Plimzy " PLIMZY_VERSION "\n"));
-        const Run manual = run(QStringLiteral("man"), { "-w", "6", "plimzy" });
-        QCOMPARE(manual.out.trimmed(), QByteArray("/usr/share/man/man6/plimzy.6.gz"));
         QVERIFY(QFileInfo::exists(QStringLiteral("/usr/share/applications/com.briskel.plimzy.desktop")));
 
         {
