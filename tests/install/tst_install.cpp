@@ -19,13 +19,14 @@ struct Run
 };
 
 // Runs a program to its end with no display at all, as from a console.
-Run runHeadless(const QString &program, const QStringList &arguments)
+Run runHeadless(
+    const QString &program, const QStringList &arguments, const QString &locale = QStringLiteral("C"))
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE" })
         env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("LC_ALL"), locale + QStringLiteral(".UTF-8"));
     process.setProcessEnvironment(env);
     process.start(program, arguments);
     if (!process.waitForFinished(20000)) {
@@ -103,6 +104,41 @@ private slots:
         const Run help = runHeadless(executable(), { QStringLiteral("--help") });
         QCOMPARE(help.exitCode, 0);
         QVERIFY2(help.out.contains("--version") && help.out.contains("Alt+F4"), help.out.constData());
+    }
+
+    // The installed program picks its language from the locale it is started in.
+    void helpInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("C") << "C"
+                           << "A keyboard toy for babies and toddlers.";
+        QTest::newRow("en_GB") << "en_GB"
+                               << "A keyboard toy for babies and toddlers.";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "Ein Tastaturspielzeug für Babys und Kleinkinder.";
+        QTest::newRow("es_ES") << "es_ES"
+                               << "Un juguete de teclado para bebés y niños pequeños.";
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << "Un jouet clavier pour les bébés et les tout-petits.";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "Um brinquedo de teclado para bebês e crianças pequenas.";
+        QTest::newRow("ru_RU") << "ru_RU"
+                               << "Клавиатурная игрушка для малышей.";
+        QTest::newRow("tr_TR") << "tr_TR"
+                               << "Bebekler ve küçük çocuklar için bir klavye oyuncağı.";
+    }
+
+    void helpInTheUsersLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, words);
+        const Run help = runHeadless(executable(), { QStringLiteral("--help") }, locale);
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY2(QString::fromUtf8(help.out).contains(words), help.out.constData());
+        // The version line is a name and a number in every language.
+        QCOMPARE(runHeadless(executable(), { QStringLiteral("-v") }, locale).out,
+            QByteArray("Plimzy " PLIMZY_VERSION "\n"));
     }
 
     void playsSoundsFromItsDataFolder()
