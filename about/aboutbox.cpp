@@ -166,7 +166,7 @@ void TAboutBox::FormCreate()
 {
     RainWord = QStringLiteral("zuz");
     StartRain(*this);
-    setWindowTitle(QStringLiteral("About") + QLatin1Char(' ') + AppProduct);
+    setWindowTitle(tr("About %1").arg(AppProduct));
     QIcon icon = QApplication::windowIcon();
     if (icon.isNull())
         icon = QIcon(picture(QStringLiteral(":/images/appicon.png")));
@@ -174,11 +174,11 @@ void TAboutBox::FormCreate()
     Label2->setText(AppProduct + QLatin1Char(' ') + AppVersion);
     Label5->setText(MakerHost);
     Label5->setToolTip(QStringLiteral("http://") + MakerHost + QLatin1Char('/'));
-    BitBtn1->setText(QStringLiteral("OK"));
-    BitBtn2->setText(QStringLiteral("Info"));
-    Credits1->setText(QStringLiteral("Credits..."));
-    Howtouninstall1->setText(QStringLiteral("How to uninstall..."));
-    LicensePrivacyPolicy1->setText(QStringLiteral("License..."));
+    BitBtn1->setText(tr("OK"));
+    BitBtn2->setText(tr("Info"));
+    Credits1->setText(tr("Credits..."));
+    Howtouninstall1->setText(tr("How to uninstall..."));
+    LicensePrivacyPolicy1->setText(tr("License..."));
 }
 
 void TAboutBox::paintEvent(QPaintEvent *event)
@@ -284,5 +284,5 @@ void TAboutBox::LicensePrivacyPolicy1Click()
     if (QFileInfo(path).isFile())
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     else
-        QMessageBox::critical(this, QStringLiteral("License"), QStringLiteral("File not found!"));
+        QMessageBox::critical(this, tr("License"), tr("File not found!"));
 }

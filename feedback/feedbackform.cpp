@@ -194,13 +194,13 @@ void TFeedbackForm::buildLayout()
 
 void TFeedbackForm::FormCreate()
 {
-    setWindowTitle(AppProduct + QStringLiteral(" feedback"));
-    Label1->setText(QStringLiteral("We would really appreciate your feedback."));
-    Label2->setText(QStringLiteral("What did you like or dislike?"));
-    Label3->setText(QStringLiteral("Include my e-mail:"));
-    BitBtn1->setText(QStringLiteral("Send"));
-    Panel4->setText(QStringLiteral("I like it!"));
-    Panel5->setText(QStringLiteral("I dislike it!"));
+    setWindowTitle(tr("%1 feedback").arg(AppProduct));
+    Label1->setText(tr("We would really appreciate your feedback."));
+    Label2->setText(tr("What did you like or dislike?"));
+    Label3->setText(tr("Include my e-mail:"));
+    BitBtn1->setText(tr("Send"));
+    Panel4->setText(tr("I like it!"));
+    Panel5->setText(tr("I dislike it!"));
 }
 
 QString TFeedbackForm::FeedbackAddress()
@@ -321,7 +321,7 @@ void TFeedbackForm::BitBtn1Click()
 
     const QString email = Edit1->text().trimmed();
     if (!email.isEmpty() && !IsValidEmail(email)) {
-        showBox(false, QStringLiteral("Invalid e-mail address!"));
+        showBox(false, tr("Invalid e-mail address!"));
         return;
     }
 
@@ -369,18 +369,18 @@ void TFeedbackForm::PostDone(const PostOutcome &outcome)
     focusBeforePost = nullptr;
 
     if (outcome.delivered && outcome.reply.trimmed() == QLatin1String("OK")) {
-        showBox(true, QStringLiteral("Your feedback is received.") + CR + CR + QStringLiteral("Thank you!"));
+        showBox(true, tr("Your feedback is received.") + CR + CR + tr("Thank you!"));
         accept();
     } else {
         showBox(false,
-            QStringLiteral("Something went wrong. Your feedback could not be delivered.") + CR + CR
-                + QStringLiteral("Please try again later."));
+            tr("Something went wrong. Your feedback could not be delivered.") + CR + CR
+                + tr("Please try again later."));
     }
 }
 
 void TFeedbackForm::showBox(bool success, const QString &text)
 {
     QMessageBox box(success ? QMessageBox::Information : QMessageBox::Critical,
-        success ? QStringLiteral("Success") : QStringLiteral("Failure"), text, QMessageBox::Ok, this);
+        success ? tr("Success") : tr("Failure"), text, QMessageBox::Ok, this);
     box.exec();
 }

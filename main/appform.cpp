@@ -97,7 +97,7 @@ void TAppForm::createComponents()
     StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
     StatusBar2->setFixedHeight(19);
     StatusBar2->setSizeGripEnabled(false);
-    auto *panel = new QLabel(QStringLiteral("EXIT: Alt+F4"), StatusBar2);
+    auto *panel = new QLabel(tr("EXIT: Alt+F4"), StatusBar2);
     panel->setMinimumWidth(50);
     StatusBar2->addWidget(panel);
     layout->addWidget(StatusBar2);
@@ -133,43 +133,43 @@ void TAppForm::createMenu()
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-    File1 = MainMenu1->addMenu(QStringLiteral("File"));
+    File1 = MainMenu1->addMenu(tr("File"));
     File1->setObjectName(QStringLiteral("File1"));
-    Exit1 = File1->addAction(QIcon(QStringLiteral(":/images/menu/exit.png")), QStringLiteral("Exit"));
+    Exit1 = File1->addAction(QIcon(QStringLiteral(":/images/menu/exit.png")), tr("Exit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
     Exit1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     // Also on the window itself, so the shortcut holds while the menu bar is hidden.
     addAction(Exit1);
     connect(Exit1, &QAction::triggered, this, &TAppForm::Exit1Click);
 
-    View1 = MainMenu1->addMenu(QStringLiteral("View"));
+    View1 = MainMenu1->addMenu(tr("View"));
     View1->setObjectName(QStringLiteral("View1"));
     // The two toggles only show their keys; the real shortcuts live on Action1 and Action2,
     // which belong to the window and so keep working while the menu bar is hidden. Giving
     // both the same shortcut would make Qt treat the key as ambiguous and fire neither.
-    Menu1 = View1->addAction(QStringLiteral("Menu\tCtrl+M"));
+    Menu1 = View1->addAction(tr("Menu\tCtrl+M"));
     Menu1->setObjectName(QStringLiteral("Menu1"));
     Menu1->setCheckable(true);
     Menu1->setChecked(true);
     connect(Menu1, &QAction::triggered, this, &TAppForm::Menu1Click);
-    Statusbar1 = View1->addAction(QStringLiteral("Statusbar\tCtrl+S"));
+    Statusbar1 = View1->addAction(tr("Statusbar\tCtrl+S"));
     Statusbar1->setObjectName(QStringLiteral("Statusbar1"));
     Statusbar1->setCheckable(true);
     Statusbar1->setChecked(true);
     connect(Statusbar1, &QAction::triggered, this, &TAppForm::Statusbar1Click);
 
-    Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
+    Help1 = MainMenu1->addMenu(tr("Help"));
     Help1->setObjectName(QStringLiteral("Help1"));
-    Help2 = Help1->addAction(QIcon(QStringLiteral(":/images/menu/help.png")), QStringLiteral("Online Help"));
+    Help2 = Help1->addAction(QIcon(QStringLiteral(":/images/menu/help.png")), tr("Online Help"));
     Help2->setObjectName(QStringLiteral("Help2"));
     connect(Help2, &QAction::triggered, this, &TAppForm::Help2Click);
     N1 = Help1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    SendFeedback1 = Help1->addAction(
-        QIcon(QStringLiteral(":/images/menu/feedback.png")), QStringLiteral("Send Feedback..."));
+    SendFeedback1
+        = Help1->addAction(QIcon(QStringLiteral(":/images/menu/feedback.png")), tr("Send Feedback..."));
     SendFeedback1->setObjectName(QStringLiteral("SendFeedback1"));
     connect(SendFeedback1, &QAction::triggered, this, &TAppForm::SendFeedback1Click);
-    About1 = Help1->addAction(QIcon(QStringLiteral(":/images/menu/about.png")), QStringLiteral("About..."));
+    About1 = Help1->addAction(QIcon(QStringLiteral(":/images/menu/about.png")), tr("About..."));
     About1->setObjectName(QStringLiteral("About1"));
     connect(About1, &QAction::triggered, this, &TAppForm::About1Click);
 

@@ -156,9 +156,8 @@ void TNewVer::FormCreate()
         = QRect(desktop.x() + desktop.width() - ClientWidth - 5, desktop.y() + 5, ClientWidth, ClientHeight);
     setGeometry(m_home);
 
-    Label1->setText(QStringLiteral("UPDATE AVAILABLE"));
-    Label2->setText(QStringLiteral("Click to download") + QLatin1Char(' ') + AppProduct + QLatin1Char(' ')
-        + LatestVersion);
+    Label1->setText(tr("UPDATE AVAILABLE"));
+    Label2->setText(tr("Click to download %1 %2").arg(AppProduct, LatestVersion));
 
     TimerStart->start();
     TimerClose->start();

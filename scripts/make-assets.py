@@ -11,7 +11,7 @@ The outputs are committed; the build only uses them. Run this again after changi
 or a sound and commit what changed:
 
     scripts/make-assets.py            # everything
-    scripts/make-assets.py images     # only the pictures (or: sounds, text)
+    scripts/make-assets.py images     # only the pictures (or: icons, sounds, text)
 
 Everything is drawn from fixed seeds, so a run on the same package versions gives the same bytes.
 Pictures are drawn several times larger and scaled down, which gives smooth edges without an
@@ -254,6 +254,78 @@ def make_appicon():
     ico = os.path.join(IMAGES, "appicon.ico")
     icon.save(ico, sizes=[(16, 16), (32, 32), (48, 48), (256, 256)], append_images=[small[16], small[32], small[48]])
     paths.append(ico)
+    return paths
+
+
+# --------------------------------------------------------------------------------------------------
+# The icon in the desktop's icon theme (hicolor): the same block at each size the menus and
+# launchers ask for, and drawn as SVG for the sizes in between.
+
+THEME_ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
+def theme_icon(size):
+    if size >= 64:
+        # Big enough for the star and the soft shadow of the 256 pixel icon.
+        c = Canvas(256, 256, scale=4)
+        draw_block(c, 18, 14, 222, face="fff4dc", frame="ef4b3f", letter="P", letter_fill="2f80ed", letter_edge="16498f", star=True)
+        composed = Image.alpha_composite(soft_shadow(c.image, (0, 4 * 4), 8 * 4, 0.45), c.image)
+        return composed.resize((size, size), Image.LANCZOS)
+    c = Canvas(size, size, scale=16)
+    pad = max(0, round(size / 24))
+    draw_block(c, pad, pad, size - 2 * pad, face="fff4dc", frame="ef4b3f", letter="P", letter_fill="2f80ed", letter_edge="16498f")
+    return c.result(Image.BOX)
+
+
+def block_svg():
+    """The 256-pixel icon as SVG. The letter is a drawn outline, not text, so it looks the
+    same whatever fonts the desktop has."""
+    x0, y0, size = 18, 14, 222
+    r, side, inset = size * 0.16, size * 0.05, size * 0.12
+    frame, face, blue, edge = "#ef4b3f", "#fff4dc", "#2f80ed", "#16498f"
+    # The "P": a stem and a round bowl with its counter, centred on the face.
+    cx, cy = x0 + size / 2, y0 + (size - side) / 2
+    left, top, bottom = cx - 42, cy - 54, cy + 54
+    stem, bowl_r, wall = 33, 37.5, 22
+    bowl_x = left + 49.5
+    p = (
+        f"M{left:.1f},{top:.1f} H{bowl_x:.1f} A{bowl_r},{bowl_r} 0 0 1 {bowl_x:.1f},{top + 2 * bowl_r:.1f} "
+        f"H{left + stem:.1f} V{bottom:.1f} H{left:.1f} Z "
+        f"M{left + stem:.1f},{top + wall:.1f} V{top + 2 * bowl_r - wall:.1f} H{bowl_x:.1f} "
+        f"A{bowl_r - wall},{bowl_r - wall} 0 0 0 {bowl_x:.1f},{top + wall:.1f} Z"
+    )
+    sx, sy, outer = x0 + size * 0.74, y0 + size * 0.26, size * 0.1
+    star = " ".join(f"{x:.1f},{y:.1f}" for x, y in star_points(sx, sy, outer, outer * 0.5, 0, 1, 1))
+    return f"""<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+  <title>Plimzy</title>
+  <defs>
+    <filter id="shadow" x="-20%" y="-20%" width="140%" height="140%">
+      <feGaussianBlur stdDeviation="5"/>
+    </filter>
+  </defs>
+  <rect x="{x0}" y="{y0 + 4}" width="{size}" height="{size}" rx="{r:.1f}" fill="#000" opacity="0.45" filter="url(#shadow)"/>
+  <rect x="{x0}" y="{y0}" width="{size}" height="{size}" rx="{r:.1f}" fill="#{shade(frame[1:], 0.72)}"/>
+  <rect x="{x0}" y="{y0}" width="{size}" height="{size - side:.1f}" rx="{r:.1f}" fill="{frame}"/>
+  <rect x="{x0 + inset:.1f}" y="{y0 + inset:.1f}" width="{size - 2 * inset:.1f}" height="{size - 2 * inset - side:.1f}" rx="{r * 0.55:.1f}" fill="{face}"/>
+  <path d="{p}" fill="{blue}" fill-rule="evenodd" stroke="{edge}" stroke-width="5.5" stroke-linejoin="round"/>
+  <polygon points="{star}" fill="#ffc21a" stroke="#d98b00" stroke-width="1.8" stroke-linejoin="round"/>
+</svg>
+"""
+
+
+def make_theme_icons():
+    folder = os.path.join(ROOT, "packaging", "icons")
+    os.makedirs(folder, exist_ok=True)
+    paths = []
+    for size in THEME_ICON_SIZES:
+        path = os.path.join(folder, f"plimzy-{size}.png")
+        theme_icon(size).save(path, optimize=True)
+        paths.append(path)
+    path = os.path.join(folder, "plimzy.svg")
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(block_svg())
+    paths.append(path)
     return paths
 
 
@@ -728,22 +800,11 @@ accept this licence.
 If you do not agree with this licence, do not use Plimzy and remove it.
 """
 
-DESKTOP = """\
-[Desktop Entry]
-Type=Application
-Name=Plimzy
-GenericName=Keyboard toy for toddlers
-Comment=Every key shows a big bright letter and plays a sound
-Exec=plimzy
-Icon=plimzy
-Terminal=false
-Categories=Game;KidsGame;
-"""
 
 
 def make_text():
     paths = []
-    for path, text in ((os.path.join(DIST, "license.txt"), LICENSE), (os.path.join(ROOT, "resources", "plimzy.desktop"), DESKTOP)):
+    for path, text in ((os.path.join(DIST, "license.txt"), LICENSE),):
         with open(path, "w", encoding="utf-8", newline="\n") as f:
             f.write(text)
         paths.append(path)
@@ -761,7 +822,7 @@ def make_images():
 
 
 def main(argv):
-    jobs = {"images": make_images, "sounds": make_sounds, "text": make_text}
+    jobs = {"images": make_images, "icons": make_theme_icons, "sounds": make_sounds, "text": make_text}
     chosen = argv[1:] or list(jobs)
     unknown = [name for name in chosen if name not in jobs]
     if unknown:

@@ -1,0 +1,135 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString DesktopFile = QStringLiteral(PLIMZY_DESKTOP_FILE);
+const QString MetaInfo = QStringLiteral(PLIMZY_METAINFO_FILE);
+const QString ManPage = QStringLiteral(PLIMZY_MAN_PAGE);
+
+QString readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A copy of `path` with `from` replaced by `to`, to show that the validators refuse a fault.
+QString brokenCopy(const QTemporaryDir &dir, const QString &path, const QString &from, const QString &to)
+{
+    QString text = readAll(path);
+    if (!text.contains(from))
+        qFatal("%s has no %s", qPrintable(path), qPrintable(from));
+    text.replace(from, to);
+    const QString copy = dir.filePath(QFileInfo(path).fileName());
+    QFile file(copy);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(copy));
+    file.write(text.toUtf8());
+    return copy;
+}
+
+// The value of `key` in the desktop entry (QSettings would take ';' for a comment).
+QString desktopValue(const QString &key)
+{
+    const QStringList lines = readAll(DesktopFile).split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        if (line.startsWith(key + QLatin1Char('=')))
+            return line.mid(key.size() + 1);
+    return QString();
+}
+
+} // namespace
+
+// The menu entry, the AppStream data and the manual page, through the checkers the
+// distributions themselves use, and against each other.
+class TestDesktopMetadata : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir broken;
+
+private slots:
+    void validators_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("valid");
+
+        QVERIFY(broken.isValid());
+        QTest::newRow("desktop entry") << "desktop-file-validate" << QStringList { DesktopFile } << true;
+        QTest::newRow("desktop entry without a type")
+            << "desktop-file-validate"
+            << QStringList { brokenCopy(broken, DesktopFile, "Type=Application\n", QString()) } << false;
+        QTest::newRow("AppStream") << "appstreamcli" << QStringList { "validate", "--no-net", MetaInfo }
+                                   << true;
+        QTest::newRow("AppStream without a summary")
+            << "appstreamcli"
+            << QStringList { "validate", "--no-net",
+                   brokenCopy(broken, MetaInfo, "<summary>Keyboard toy for babies and toddlers</summary>",
+                       QString()) }
+            << false;
+        // man passes --warnings on to groff, which then complains on standard error.
+        QTest::newRow("manual page") << "man" << QStringList { "--warnings", "-l", ManPage } << true;
+        QTest::newRow("manual page with an unknown request")
+            << "man"
+            << QStringList { "--warnings", "-l", brokenCopy(broken, ManPage, ".SH OPTIONS", ".SHX OPTIONS") }
+            << false;
+    }
+
+    void validators()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, valid);
+        if (QStandardPaths::findExecutable(program).isEmpty())
+            QFAIL(qPrintable(program + QStringLiteral(" is missing: run scripts/setup.sh")));
+
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        process.setProcessEnvironment(env);
+        process.start(program, arguments);
+        QVERIFY(process.waitForFinished(60000));
+        const QByteArray out = process.readAllStandardOutput();
+        const QByteArray err = process.readAllStandardError();
+        // desktop-file-validate and man say what they dislike and may still exit with 0.
+        const bool complaints = program == QLatin1String("appstreamcli") ? false
+            : program == QLatin1String("man")                            ? !err.isEmpty()
+                                                                         : !out.isEmpty() || !err.isEmpty();
+        const bool passed
+            = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && !complaints;
+        QVERIFY2(passed == valid, (out + err).constData());
+    }
+
+    void partsAgree()
+    {
+        const QString metainfo = readAll(MetaInfo);
+
+        // AppStream finds the menu entry by its file name, the launcher the executable by
+        // Exec, and the theme the icon by Icon.
+        QVERIFY(metainfo.contains(QStringLiteral("<launchable type=\"desktop-id\">%1</launchable>")
+                                      .arg(QFileInfo(DesktopFile).fileName())));
+        QCOMPARE(desktopValue(QStringLiteral("Exec")), QStringLiteral(PLIMZY_EXECUTABLE_NAME));
+        QVERIFY(metainfo.contains(QStringLiteral("<binary>" PLIMZY_EXECUTABLE_NAME "</binary>")));
+        const QString icon = desktopValue(QStringLiteral("Icon"));
+        QVERIFY(QFile::exists(QStringLiteral(PLIMZY_ICON_FOLDER "/") + icon + QStringLiteral(".svg")));
+
+        // A children's game, rated for every age, with a picture for the software centres.
+        QCOMPARE(desktopValue(QStringLiteral("Categories")), QStringLiteral("Game;KidsGame;"));
+        QVERIFY(metainfo.contains(QStringLiteral("<content_rating type=\"oars-1.1\">")));
+        QVERIFY(!metainfo.contains(
+            QRegularExpression(QStringLiteral(">(moderate|intense)</content_attribute>"))));
+        QVERIFY(metainfo.contains(QRegularExpression(QStringLiteral(
+            "<screenshot "
+            "type=\"default\">\\s*<caption>[^<]+</caption>\\s*<image>https://[^<]+\\.png</image>"))));
+        QVERIFY(metainfo.contains(QStringLiteral("<release version=\"" PLIMZY_VERSION "\"")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDesktopMetadata)
+#include "tst_desktop_metadata.moc"

@@ -1,0 +1,177 @@
+#include "fileopenwatch.h"
+#include "x11session.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString PlayWindow = QStringLiteral("BRISKEL - Plimzy");
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+// Runs a program to its end with no display at all, as from a console.
+Run runHeadless(
+    const QString &program, const QStringList &arguments, const QString &locale = QStringLiteral("C"))
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE" })
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LC_ALL"), locale + QStringLiteral(".UTF-8"));
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        process.readAllStandardOutput(), process.readAllStandardError() };
+}
+
+} // namespace
+
+// `cmake --install` into a fresh prefix, and the installed toy run from there: it must find
+// its sounds in its data folder, wherever the prefix is, and never the build tree's copies.
+class TestInstall : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir prefix;
+
+    QString installed(const QString &path) const { return prefix.filePath(path); }
+    QString executable() const { return installed(QStringLiteral(PLIMZY_INSTALL_BINDIR "/plimzy")); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(prefix.isValid());
+        QProcess cmake;
+        cmake.setProcessChannelMode(QProcess::MergedChannels);
+        cmake.start(QStringLiteral(PLIMZY_CMAKE_COMMAND),
+            { "--install", QStringLiteral(PLIMZY_BUILD_DIR), "--prefix", prefix.path() });
+        QVERIFY(cmake.waitForFinished(120000));
+        QVERIFY2(cmake.exitCode() == 0, cmake.readAll().constData());
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("executable") << PLIMZY_INSTALL_BINDIR "/plimzy";
+        for (int n = 1; n <= 8; ++n)
+            QTest::addRow("sound%d", n) << QStringLiteral("share/plimzy/sound%1.mp3").arg(n);
+        QTest::newRow("click") << "share/plimzy/click.wav";
+        QTest::newRow("licence") << "share/plimzy/license.txt";
+        QTest::newRow("menu entry") << "share/applications/com.briskel.plimzy.desktop";
+        QTest::newRow("AppStream") << "share/metainfo/com.briskel.plimzy.metainfo.xml";
+        QTest::newRow("manual page") << "share/man/man6/plimzy.6.gz";
+        QTest::newRow("scalable icon") << "share/icons/hicolor/scalable/apps/plimzy.svg";
+        for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
+            QTest::addRow("icon %d", size)
+                << QStringLiteral("share/icons/hicolor/%1x%1/apps/plimzy.png").arg(size);
+    }
+
+    void layout()
+    {
+        QFETCH(QString, path);
+        const QFileInfo file(installed(path));
+        QVERIFY2(file.isFile() && file.size() > 0, qPrintable(path));
+        if (path.contains(QLatin1String("plimzy.png"))) {
+            // The theme looks an icon up by the folder's size: the picture must be that size.
+            const int size = path.section(QLatin1Char('/'), 3, 3).section(QLatin1Char('x'), 0, 0).toInt();
+            QCOMPARE(QImageReader(file.filePath()).size(), QSize(size, size));
+        }
+        if (path.endsWith(QLatin1String("/plimzy")))
+            QVERIFY(file.isExecutable());
+    }
+
+    void versionAndHelpWithoutDisplay()
+    {
+        const Run version = runHeadless(executable(), { QStringLiteral("--version") });
+        QCOMPARE(version.exitCode, 0);
+        QCOMPARE(version.out, QByteArray("Plimzy " PLIMZY_VERSION "\n"));
+        QCOMPARE(version.err, QByteArray());
+
+        const Run help = runHeadless(executable(), { QStringLiteral("--help") });
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY2(help.out.contains("--version") && help.out.contains("Alt+F4"), help.out.constData());
+    }
+
+    // The installed program picks its language from the locale it is started in.
+    void helpInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("C") << "C"
+                           << "A keyboard toy for babies and toddlers.";
+        QTest::newRow("en_GB") << "en_GB"
+                               << "A keyboard toy for babies and toddlers.";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "Ein Tastaturspielzeug für Babys und Kleinkinder.";
+        QTest::newRow("es_ES") << "es_ES"
+                               << "Un juguete de teclado para bebés y niños pequeños.";
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << "Un jouet clavier pour les bébés et les tout-petits.";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "Um brinquedo de teclado para bebês e crianças pequenas.";
+        QTest::newRow("ru_RU") << "ru_RU"
+                               << "Клавиатурная игрушка для малышей.";
+        QTest::newRow("tr_TR") << "tr_TR"
+                               << "Bebekler ve küçük çocuklar için bir klavye oyuncağı.";
+    }
+
+    void helpInTheUsersLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, words);
+        const Run help = runHeadless(executable(), { QStringLiteral("--help") }, locale);
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY2(QString::fromUtf8(help.out).contains(words), help.out.constData());
+        // The version line is a name and a number in every language.
+        QCOMPARE(runHeadless(executable(), { QStringLiteral("-v") }, locale).out,
+            QByteArray("Plimzy " PLIMZY_VERSION "\n"));
+    }
+
+    void playsSoundsFromItsDataFolder()
+    {
+        const QString data = installed(QStringLiteral("share/plimzy"));
+        const QString buildCopies = qEnvironmentVariable("PLIMZY_BIN_DIR");
+        FileOpenWatch watch({ data, buildCopies });
+        QVERIFY2(watch.isValid(), qPrintable(watch.errorString()));
+
+        X11Session x;
+        QVERIFY2(x.isReady(), qPrintable(x.errorString()));
+        QProcess *toy = x.start(executable());
+        QVERIFY(toy);
+        QVERIFY(x.waitForFocus(PlayWindow, 20000));
+
+        // Keys and a mouse press make it play a sound and the click, now or from what it
+        // read at start.
+        QVERIFY(x.type(QStringLiteral("plimzy")));
+        QVERIFY(x.click(640, 400));
+        QVERIFY2(
+            watch.waitForOpen(data, QStringLiteral("sound"), 15000), qPrintable(watch.opened().join('\n')));
+        QVERIFY2(watch.waitForOpen(data, QStringLiteral("click.wav"), 15000),
+            qPrintable(watch.opened().join('\n')));
+        QCOMPARE(toy->state(), QProcess::Running);
+
+        const QStringList opened = watch.opened();
+        qInfo("%s", qPrintable(opened.join(QLatin1Char(' '))));
+        for (const QString &path : opened)
+            QVERIFY2(!path.startsWith(QDir(buildCopies).absolutePath() + QLatin1Char('/')),
+                qPrintable(QStringLiteral("the installed toy read the build tree's %1").arg(path)));
+        x.stop(toy);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "tst_install.moc"

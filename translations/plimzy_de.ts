@@ -1,0 +1,169 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A keyboard toy for babies and toddlers. Every key shows a big bright letter with a sound,
+a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt+F4 leaves.</source>
+        <translation>Ein Tastaturspielzeug für Babys und Kleinkinder. Jede Taste zeigt einen großen, bunten Buchstaben mit einem Klang,
+ein Mausklick einen hüpfenden Stern. Strg+M blendet das Menü aus, Strg+S die Statusleiste; Alt+F4 beendet.</translation>
+    </message>
+    <message>
+        <source>Shows this help and leaves.</source>
+        <translation>Zeigt diese Hilfe und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Shows the version and leaves.</source>
+        <translation>Zeigt die Version und beendet das Programm.</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Credits...</source>
+        <translation>Mitwirkende...</translation>
+    </message>
+    <message>
+        <source>How to uninstall...</source>
+        <translation>Anleitung zur Deinstallation...</translation>
+    </message>
+    <message>
+        <source>License...</source>
+        <translation>Lizenz...</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>Datei nicht gefunden!</translation>
+    </message>
+</context>
+<context>
+    <name>TAppForm</name>
+    <message>
+        <source>EXIT: Alt+F4</source>
+        <translation>BEENDEN: Alt+F4</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Menu	Ctrl+M</source>
+        <translation>Menü	Strg+M</translation>
+    </message>
+    <message>
+        <source>Statusbar	Ctrl+S</source>
+        <translation>Statusleiste	Strg+S</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>Send Feedback...</source>
+        <translation>Feedback senden...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+</context>
+<context>
+    <name>TFeedbackForm</name>
+    <message>
+        <source>%1 feedback</source>
+        <translation>Feedback zu %1</translation>
+    </message>
+    <message>
+        <source>We would really appreciate your feedback.</source>
+        <translation>Wir würden uns sehr über Ihre Meinung freuen.</translation>
+    </message>
+    <message>
+        <source>What did you like or dislike?</source>
+        <translation>Was hat Ihnen gefallen, was nicht?</translation>
+    </message>
+    <message>
+        <source>Include my e-mail:</source>
+        <translation>Meine E-Mail-Adresse mitsenden:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>I like it!</source>
+        <translation>Gefällt mir!</translation>
+    </message>
+    <message>
+        <source>I dislike it!</source>
+        <translation>Gefällt mir nicht!</translation>
+    </message>
+    <message>
+        <source>Invalid e-mail address!</source>
+        <translation>Ungültige E-Mail-Adresse!</translation>
+    </message>
+    <message>
+        <source>Your feedback is received.</source>
+        <translation>Ihr Feedback ist angekommen.</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Vielen Dank!</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Your feedback could not be delivered.</source>
+        <translation>Etwas ist schiefgegangen. Ihr Feedback konnte nicht übermittelt werden.</translation>
+    </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation>Bitte versuchen Sie es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>TNewVer</name>
+    <message>
+        <source>UPDATE AVAILABLE</source>
+        <translation>NEUE VERSION VERFÜGBAR</translation>
+    </message>
+    <message>
+        <source>Click to download %1 %2</source>
+        <translation>Klicken, um %1 %2 herunterzuladen</translation>
+    </message>
+</context>
+</TS>

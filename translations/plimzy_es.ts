@@ -1,0 +1,169 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A keyboard toy for babies and toddlers. Every key shows a big bright letter with a sound,
+a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt+F4 leaves.</source>
+        <translation>Un juguete de teclado para bebés y niños pequeños. Cada tecla muestra una letra grande y de colores con un sonido,
+y un clic del ratón, una estrella que rebota. Ctrl+M oculta el menú y Ctrl+S, la barra de estado; Alt+F4 sale.</translation>
+    </message>
+    <message>
+        <source>Shows this help and leaves.</source>
+        <translation>Muestra esta ayuda y sale.</translation>
+    </message>
+    <message>
+        <source>Shows the version and leaves.</source>
+        <translation>Muestra la versión y sale.</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Credits...</source>
+        <translation>Créditos...</translation>
+    </message>
+    <message>
+        <source>How to uninstall...</source>
+        <translation>Cómo desinstalar...</translation>
+    </message>
+    <message>
+        <source>License...</source>
+        <translation>Licencia...</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licencia</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>¡No se encontró el archivo!</translation>
+    </message>
+</context>
+<context>
+    <name>TAppForm</name>
+    <message>
+        <source>EXIT: Alt+F4</source>
+        <translation>SALIR: Alt+F4</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Menu	Ctrl+M</source>
+        <translation>Menú	Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Statusbar	Ctrl+S</source>
+        <translation>Barra de estado	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Ayuda en línea</translation>
+    </message>
+    <message>
+        <source>Send Feedback...</source>
+        <translation>Enviar comentarios...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+</context>
+<context>
+    <name>TFeedbackForm</name>
+    <message>
+        <source>%1 feedback</source>
+        <translation>Comentarios sobre %1</translation>
+    </message>
+    <message>
+        <source>We would really appreciate your feedback.</source>
+        <translation>Nos encantaría conocer su opinión.</translation>
+    </message>
+    <message>
+        <source>What did you like or dislike?</source>
+        <translation>¿Qué le gustó y qué no?</translation>
+    </message>
+    <message>
+        <source>Include my e-mail:</source>
+        <translation>Incluir mi correo electrónico:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>I like it!</source>
+        <translation>¡Me gusta!</translation>
+    </message>
+    <message>
+        <source>I dislike it!</source>
+        <translation>¡No me gusta!</translation>
+    </message>
+    <message>
+        <source>Invalid e-mail address!</source>
+        <translation>¡La dirección de correo electrónico no es válida!</translation>
+    </message>
+    <message>
+        <source>Your feedback is received.</source>
+        <translation>Hemos recibido sus comentarios.</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>¡Gracias!</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Your feedback could not be delivered.</source>
+        <translation>Algo salió mal. No se pudieron enviar sus comentarios.</translation>
+    </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation>Vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>TNewVer</name>
+    <message>
+        <source>UPDATE AVAILABLE</source>
+        <translation>ACTUALIZACIÓN DISPONIBLE</translation>
+    </message>
+    <message>
+        <source>Click to download %1 %2</source>
+        <translation>Haga clic para descargar %1 %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,169 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A keyboard toy for babies and toddlers. Every key shows a big bright letter with a sound,
+a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt+F4 leaves.</source>
+        <translation>Un jouet clavier pour les bébés et les tout-petits. Chaque touche affiche une grande lettre colorée avec un son,
+un clic de souris une étoile qui rebondit. Ctrl+M masque le menu, Ctrl+S la barre d&apos;état&#xa0;; Alt+F4 quitte.</translation>
+    </message>
+    <message>
+        <source>Shows this help and leaves.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Shows the version and leaves.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>Credits...</source>
+        <translation>Crédits...</translation>
+    </message>
+    <message>
+        <source>How to uninstall...</source>
+        <translation>Comment désinstaller...</translation>
+    </message>
+    <message>
+        <source>License...</source>
+        <translation>Licence...</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>Fichier introuvable&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>TAppForm</name>
+    <message>
+        <source>EXIT: Alt+F4</source>
+        <translation>QUITTER&#xa0;: Alt+F4</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Menu	Ctrl+M</source>
+        <translation>Menu	Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Statusbar	Ctrl+S</source>
+        <translation>Barre d&apos;état	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Aide en ligne</translation>
+    </message>
+    <message>
+        <source>Send Feedback...</source>
+        <translation>Donner votre avis...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+</context>
+<context>
+    <name>TFeedbackForm</name>
+    <message>
+        <source>%1 feedback</source>
+        <translation>Votre avis sur %1</translation>
+    </message>
+    <message>
+        <source>We would really appreciate your feedback.</source>
+        <translation>Nous serions ravis d&apos;avoir votre avis.</translation>
+    </message>
+    <message>
+        <source>What did you like or dislike?</source>
+        <translation>Qu&apos;est-ce qui vous a plu ou déplu&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Include my e-mail:</source>
+        <translation>Joindre mon adresse e-mail&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>I like it!</source>
+        <translation>J&apos;aime&#xa0;!</translation>
+    </message>
+    <message>
+        <source>I dislike it!</source>
+        <translation>Je n&apos;aime pas&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Invalid e-mail address!</source>
+        <translation>Adresse e-mail invalide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Your feedback is received.</source>
+        <translation>Votre avis nous est bien parvenu.</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Merci&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Your feedback could not be delivered.</source>
+        <translation>Un problème est survenu. Votre avis n&apos;a pas pu être envoyé.</translation>
+    </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation>Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Échec</translation>
+    </message>
+</context>
+<context>
+    <name>TNewVer</name>
+    <message>
+        <source>UPDATE AVAILABLE</source>
+        <translation>MISE À JOUR DISPONIBLE</translation>
+    </message>
+    <message>
+        <source>Click to download %1 %2</source>
+        <translation>Cliquez pour télécharger %1 %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,169 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A keyboard toy for babies and toddlers. Every key shows a big bright letter with a sound,
+a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt+F4 leaves.</source>
+        <translation>Um brinquedo de teclado para bebês e crianças pequenas. Cada tecla mostra uma letra grande e colorida com um som,
+e um clique do mouse, uma estrela saltitante. Ctrl+M oculta o menu, Ctrl+S, a barra de status; Alt+F4 sai.</translation>
+    </message>
+    <message>
+        <source>Shows this help and leaves.</source>
+        <translation>Mostra esta ajuda e sai.</translation>
+    </message>
+    <message>
+        <source>Shows the version and leaves.</source>
+        <translation>Mostra a versão e sai.</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>Sobre o %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Credits...</source>
+        <translation>Créditos...</translation>
+    </message>
+    <message>
+        <source>How to uninstall...</source>
+        <translation>Como desinstalar...</translation>
+    </message>
+    <message>
+        <source>License...</source>
+        <translation>Licença...</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licença</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>Arquivo não encontrado!</translation>
+    </message>
+</context>
+<context>
+    <name>TAppForm</name>
+    <message>
+        <source>EXIT: Alt+F4</source>
+        <translation>SAIR: Alt+F4</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Exibir</translation>
+    </message>
+    <message>
+        <source>Menu	Ctrl+M</source>
+        <translation>Menu	Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Statusbar	Ctrl+S</source>
+        <translation>Barra de status	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Ajuda on-line</translation>
+    </message>
+    <message>
+        <source>Send Feedback...</source>
+        <translation>Enviar opinião...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Sobre...</translation>
+    </message>
+</context>
+<context>
+    <name>TFeedbackForm</name>
+    <message>
+        <source>%1 feedback</source>
+        <translation>Sua opinião sobre o %1</translation>
+    </message>
+    <message>
+        <source>We would really appreciate your feedback.</source>
+        <translation>Adoraríamos saber a sua opinião.</translation>
+    </message>
+    <message>
+        <source>What did you like or dislike?</source>
+        <translation>Do que você gostou ou não gostou?</translation>
+    </message>
+    <message>
+        <source>Include my e-mail:</source>
+        <translation>Incluir meu e-mail:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>I like it!</source>
+        <translation>Gostei!</translation>
+    </message>
+    <message>
+        <source>I dislike it!</source>
+        <translation>Não gostei!</translation>
+    </message>
+    <message>
+        <source>Invalid e-mail address!</source>
+        <translation>Endereço de e-mail inválido!</translation>
+    </message>
+    <message>
+        <source>Your feedback is received.</source>
+        <translation>Recebemos a sua opinião.</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Obrigado!</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Your feedback could not be delivered.</source>
+        <translation>Algo deu errado. Não foi possível enviar a sua opinião.</translation>
+    </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation>Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Falha</translation>
+    </message>
+</context>
+<context>
+    <name>TNewVer</name>
+    <message>
+        <source>UPDATE AVAILABLE</source>
+        <translation>ATUALIZAÇÃO DISPONÍVEL</translation>
+    </message>
+    <message>
+        <source>Click to download %1 %2</source>
+        <translation>Clique para baixar o %1 %2</translation>
+    </message>
+</context>
+</TS>
