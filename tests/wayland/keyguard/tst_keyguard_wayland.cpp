@@ -13,7 +13,8 @@
 
 namespace {
 
-const QString ToyApp = QStringLiteral("plimzy");
+// The app id sway knows the toy by: the name of its desktop entry.
+const QString ToyApp = QStringLiteral("com.briskel.plimzy");
 
 struct Binding
 {
