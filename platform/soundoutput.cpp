@@ -8,12 +8,15 @@
 #include <QAudioSink>
 #include <QFileInfo>
 #include <QMediaDevices>
+#include <QTimer>
 
 namespace {
 
 // What the stream holds ahead of the speaker. It is also how late a sound that cuts
-// another one starts, so it stays short; the sound thread does nothing else, so it keeps up.
+// another one starts, so it stays short; the sound thread does nothing else, so it keeps
+// the stream fed with a top-up every FeedMs.
 constexpr int BufferMs = 40;
+constexpr int FeedMs = 10;
 
 QAudioFormat streamFormat()
 {
@@ -29,7 +32,11 @@ QAudioFormat streamFormat()
 SoundOutput::SoundOutput(QObject *parent)
     : QObject(parent)
     , m_source(new PcmSource(this))
+    , m_feeder(new QTimer(this))
 {
+    m_feeder->setInterval(FeedMs);
+    m_feeder->setTimerType(Qt::PreciseTimer);
+    connect(m_feeder, &QTimer::timeout, this, &SoundOutput::feed);
 }
 
 SoundOutput::~SoundOutput()
@@ -60,8 +67,7 @@ void SoundOutput::play(const QString &path)
         if (pcm.isEmpty())
             return;
         m_source->play(pcm);
-        if (m_sink->state() == QAudio::SuspendedState)
-            m_sink->resume();
+        feed();
     } catch (...) {
         // A broken file or device: the letter or picture still shows.
     }
@@ -69,27 +75,40 @@ void SoundOutput::play(const QString &path)
 
 bool SoundOutput::openStream()
 {
-    if (m_sink && m_sink->error() == QAudio::NoError)
+    // A stream that ran dry is still open (and reports an underrun); one that failed (the
+    // sound server went away) has stopped, and is replaced by a fresh one.
+    if (m_sink && m_sink->state() != QAudio::StoppedState)
         return true;
-    // A stream that failed (the sound server went away) is replaced by a fresh one.
     delete std::exchange(m_sink, nullptr);
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull() || !device.isFormatSupported(streamFormat()))
         return false;
     auto *sink = new QAudioSink(device, streamFormat(), this);
     sink->setBufferSize(qsizetype(SoundFormat::SampleRate) * SoundFormat::BytesPerFrame * BufferMs / 1000);
-    // Nothing left to play: pause the stream rather than feed it silence.
-    connect(sink, &QAudioSink::stateChanged, this, [sink](QAudio::State state) {
-        if (state == QAudio::IdleState)
-            sink->suspend();
-    });
-    sink->start(m_source);
-    if (sink->error() != QAudio::NoError) {
+    QIODevice *input = sink->start();
+    if (!input || sink->error() != QAudio::NoError) {
         delete sink;
         return false;
     }
     m_sink = sink;
+    m_input = input;
     return true;
+}
+
+void SoundOutput::feed()
+{
+    // Between sounds nothing is written and nothing wakes up: the stream simply runs dry.
+    if (!m_sink || m_source->bytesAvailable() == 0) {
+        m_feeder->stop();
+        return;
+    }
+    const qint64 room = m_sink->bytesFree() / SoundFormat::BytesPerFrame * SoundFormat::BytesPerFrame;
+    if (room > 0)
+        m_input->write(m_source->read(room));
+    if (m_source->bytesAvailable() > 0)
+        m_feeder->start();
+    else
+        m_feeder->stop();
 }
 
 const QByteArray &SoundOutput::samplesOf(const QString &path)

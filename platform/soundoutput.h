@@ -6,10 +6,12 @@
 
 class PcmSource;
 class QAudioSink;
+class QIODevice;
+class QTimer;
 
 // The sound thread's side of the media player: decodes each sound file once, keeps its
 // samples, and plays them through one audio stream that stays open for the whole run
-// (paused while nothing plays, so a quiet toy costs nothing). Lives on the thread it is used
+// (left to run dry while nothing plays, so a quiet toy costs nothing). Lives on the thread it is used
 // from; nothing here may run on the UI thread, since talking to the sound server can block.
 class SoundOutput : public QObject
 {
@@ -26,10 +28,13 @@ public:
 
 private:
     bool openStream();
+    void feed();
     const QByteArray &samplesOf(const QString &path);
 
     // Decoded once per path, failures included (as empty samples), for the whole run.
     QHash<QString, QByteArray> m_sounds;
     PcmSource *m_source = nullptr;
     QAudioSink *m_sink = nullptr;
+    QIODevice *m_input = nullptr; // the stream's end we write to
+    QTimer *m_feeder = nullptr;
 };
