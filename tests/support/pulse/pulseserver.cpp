@@ -4,7 +4,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+
 #include <QThread>
+#include <csignal>
+#include <sys/prctl.h>
 
 PulseServer::PulseServer()
 {
@@ -36,6 +39,8 @@ PulseServer::PulseServer()
 
     m_server = new QProcess;
     m_server->setProcessEnvironment(environment);
+    // Gone with the test even when the test is killed before its clean-up runs.
+    m_server->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_server->setStandardOutputFile(QProcess::nullDevice());
     m_server->setStandardErrorFile(m_home.filePath(QStringLiteral("pulseaudio.log")));
     // As root it warns that it is not meant for that, and runs all the same.

@@ -3,10 +3,13 @@
 #include "pulseserver.h"
 
 #include <QProcess>
+
 #include <QProcessEnvironment>
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <sys/prctl.h>
 
 using namespace std::chrono;
 
@@ -16,6 +19,8 @@ SoundRecorder::SoundRecorder(const PulseServer &server, const QString &source)
     environment.insert(server.clientEnvironment());
     m_process = new QProcess;
     m_process->setProcessEnvironment(environment);
+    // Gone with the test even when the test is killed before its clean-up runs.
+    m_process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process->setStandardErrorFile(QProcess::nullDevice());
     // A short latency makes the server hand samples over as soon as they are played.
     m_process->start(QStringLiteral("parec"),
