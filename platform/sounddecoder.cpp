@@ -40,11 +40,11 @@ sf_count_t fileTell(void *file)
     return static_cast<QFile *>(file)->pos();
 }
 
-// Stereo frames of the file at its own rate, as floats in -1 .. 1.
-std::vector<float> readStereo(SNDFILE *sound, const SF_INFO &info)
+// Mono frames of the file at its own rate, as floats in -1 .. 1.
+std::vector<float> readMono(SNDFILE *sound, const SF_INFO &info)
 {
     const sf_count_t maxFrames = sf_count_t(info.samplerate) * SoundFormat::MaxSeconds;
-    std::vector<float> stereo;
+    std::vector<float> mono;
     std::vector<float> chunk(4096 * size_t(info.channels));
     for (sf_count_t total = 0; total < maxFrames;) {
         const sf_count_t frames
@@ -53,13 +53,14 @@ std::vector<float> readStereo(SNDFILE *sound, const SF_INFO &info)
             break;
         for (sf_count_t f = 0; f < frames; ++f) {
             const float *frame = chunk.data() + f * info.channels;
-            // Mono goes to both sides; beyond two channels the first two are left and right.
-            stereo.push_back(frame[0]);
-            stereo.push_back(info.channels > 1 ? frame[1] : frame[0]);
+            float sum = 0;
+            for (int c = 0; c < info.channels; ++c)
+                sum += frame[c];
+            mono.push_back(sum / float(info.channels));
         }
         total += frames;
     }
-    return stereo;
+    return mono;
 }
 
 qint16 toSample(float value)
@@ -79,16 +80,16 @@ QByteArray DecodeSound(const QString &path)
     SNDFILE *sound = sf_open_virtual(&io, SFM_READ, &info, &file);
     if (!sound)
         return {};
-    std::vector<float> stereo;
+    std::vector<float> mono;
     if (info.channels > 0 && info.samplerate > 0)
-        stereo = readStereo(sound, info);
+        mono = readMono(sound, info);
     sf_close(sound);
-    if (stereo.empty())
+    if (mono.empty())
         return {};
 
     // Files at another rate are brought to ours by linear interpolation: plenty for short
     // toy noises, and it happens once per file.
-    const size_t inFrames = stereo.size() / 2;
+    const size_t inFrames = mono.size();
     const double step = double(info.samplerate) / SoundFormat::SampleRate;
     const auto outFrames = size_t(std::floor((inFrames - 1) / step)) + 1;
     QByteArray pcm(qsizetype(outFrames * SoundFormat::BytesPerFrame), Qt::Uninitialized);
@@ -98,8 +99,7 @@ QByteArray DecodeSound(const QString &path)
         const auto left = std::min(size_t(at), inFrames - 1);
         const auto right = std::min(left + 1, inFrames - 1);
         const auto weight = float(at - double(left));
-        for (int c = 0; c < 2; ++c)
-            out[2 * f + c] = toSample(stereo[2 * left + c] * (1 - weight) + stereo[2 * right + c] * weight);
+        out[f] = toSample(mono[left] * (1 - weight) + mono[right] * weight);
     }
     return pcm;
 }

@@ -22,7 +22,7 @@ int peakOf(const QByteArray &pcm)
 
 } // namespace
 
-// Every sound file becomes 16-bit stereo at the stream's rate, whatever it was made with.
+// Every sound file becomes 16-bit mono at the stream's rate, whatever it was made with.
 class TestSoundDecoder : public QObject
 {
     Q_OBJECT
@@ -52,11 +52,8 @@ private slots:
 
         const QByteArray pcm = DecodeSound(path);
         QVERIFY(qAbs(framesOf(pcm) - qint64(seconds * SoundFormat::SampleRate)) <= 2);
+        // The same tone on every channel comes out as that tone, not louder nor softer.
         QVERIFY2(qAbs(peakOf(pcm) - 10000) < 150, qPrintable(QString::number(peakOf(pcm))));
-        // Left and right carry the same tone.
-        const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
-        for (qint64 f = 0; f < framesOf(pcm); f += 97)
-            QCOMPARE(samples[2 * f], samples[2 * f + 1]);
     }
 
     void decodesTheShippedSounds_data()
