@@ -4,8 +4,9 @@
 // - key press to sound onset on the sink's monitor (median, 95th percentile);
 // - Alt+F4 to the process gone, 20 runs, each after a burst of mashing.
 //
-// Sound onset: each key is sent by its own xdotool run, spaced a second apart so every sound
-// stands alone; its moment is taken when xdotool returns (the key is with the X server then).
+// Sound onset: each key is sent straight through the XTEST extension from this process and
+// followed by a round trip, so its moment is known to a fraction of a millisecond; presses
+// are a second apart so that every sound stands alone.
 // The monitor's samples are tied to the steady clock two ways: "arrival" takes the moment
 // the recorder read the first loud sample (an upper bound: it adds the recorder's own delay
 // of up to ~5 ms), "timeline" places each sample on the recording's timeline (see
@@ -16,12 +17,17 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 #include <vector>
+
+#include <sys/uio.h>
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 using namespace std::chrono;
 using Clock = SoundRecorder::Clock;
@@ -87,6 +93,97 @@ QProcess *startToy(X11Session &x, SoundRecorder &monitor)
     return toy;
 }
 
+// Presses and releases keys through the XTEST extension, as xdotool does, but from this
+// process, so that the moment of each press is known. The extension's FakeInput request is
+// sent by hand: the machine has no XTEST binding for XCB.
+class FakeKeyboard
+{
+public:
+    explicit FakeKeyboard(const QString &display)
+        : m_connection(xcb_connect(display.toLocal8Bit().constData(), nullptr))
+    {
+        if (xcb_connection_has_error(m_connection))
+            return;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        xcb_query_extension_reply_t *xtest
+            = xcb_query_extension_reply(m_connection, xcb_query_extension(m_connection, 5, "XTEST"), nullptr);
+        if (xtest && xtest->present)
+            m_opcode = xtest->major_opcode;
+        free(xtest);
+        const xcb_setup_t *setup = xcb_get_setup(m_connection);
+        m_minKeycode = setup->min_keycode;
+        xcb_get_keyboard_mapping_reply_t *map = xcb_get_keyboard_mapping_reply(m_connection,
+            xcb_get_keyboard_mapping(
+                m_connection, setup->min_keycode, setup->max_keycode - setup->min_keycode + 1),
+            nullptr);
+        if (map) {
+            const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(map);
+            for (int i = 0; i < xcb_get_keyboard_mapping_keysyms_length(map); ++i)
+                if (!m_keycodes.contains(syms[i]))
+                    m_keycodes.insert(syms[i], quint8(m_minKeycode + i / map->keysyms_per_keycode));
+        }
+        free(map);
+    }
+    ~FakeKeyboard() { xcb_disconnect(m_connection); }
+
+    bool isReady() const { return m_opcode != 0 && !m_keycodes.isEmpty(); }
+
+    // Presses the keys in turn and holds them (a combination such as Alt+F4), then lets them
+    // go; returns once the server has the last press.
+    bool press(const QList<xcb_keysym_t> &keys)
+    {
+        QList<quint8> codes;
+        for (const xcb_keysym_t key : keys)
+            codes << m_keycodes.value(key);
+        if (codes.contains(0))
+            return false;
+        for (const quint8 code : codes)
+            fake(XCB_KEY_PRESS, code);
+        sync();
+        for (auto it = codes.rbegin(); it != codes.rend(); ++it)
+            fake(XCB_KEY_RELEASE, *it);
+        xcb_flush(m_connection);
+        return true;
+    }
+
+private:
+    void fake(quint8 type, quint8 detail)
+    {
+        // FakeInput: type, detail, time 0 (now), the root window, no motion, device 0. XCB
+        // fills in the opcodes and the length.
+        struct
+        {
+            quint8 major, minor;
+            quint16 length;
+            quint8 type, detail;
+            quint16 pad0;
+            quint32 time, root, pad1, pad2;
+            qint16 rootX, rootY;
+            quint32 pad3;
+            quint16 pad4;
+            quint8 pad5, device;
+        } body {};
+        static_assert(sizeof(body) == 36);
+        body.type = type;
+        body.detail = detail;
+        body.root = m_root;
+        static xcb_extension_t extension { "XTEST", 0 };
+        const xcb_protocol_request_t request { 2, &extension, 2 /* FakeInput */, 1 /* no reply */ };
+        struct iovec parts[4] {};
+        parts[2].iov_base = &body;
+        parts[2].iov_len = sizeof(body);
+        xcb_send_request(m_connection, 0, parts + 2, &request);
+    }
+
+    void sync() { free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); }
+
+    xcb_connection_t *m_connection;
+    xcb_window_t m_root = 0;
+    quint8 m_opcode = 0;
+    quint8 m_minKeycode = 0;
+    QHash<xcb_keysym_t, quint8> m_keycodes;
+};
+
 double percentile(std::vector<double> values, double p)
 {
     std::sort(values.begin(), values.end());
@@ -134,11 +231,16 @@ void onsetLatency(PulseServer &pulse, int presses)
         std::printf("latency: no session\n");
         return;
     }
+    FakeKeyboard keyboard(x.display());
+    if (!keyboard.isReady()) {
+        std::printf("latency: no XTEST\n");
+        return;
+    }
     std::vector<double> arrival, timeline;
     int unheard = 0;
     for (int i = 0; i < presses; ++i) {
-        const QString key = randomKeys(1).first();
-        x.key(key);
+        monitor.listen(milliseconds(5));
+        keyboard.press({ xcb_keysym_t(randomKeys(1).first().at(0).toLatin1()) });
         const auto sent = Clock::now();
         // Read in small steps and note when the first loud sample came in.
         Clock::time_point heardAt {};
@@ -174,29 +276,32 @@ void quitting(PulseServer &pulse, int runs)
     SoundRecorder monitor(pulse, PulseServer::monitorName());
     if (!x.isReady() || !monitor.isRecording())
         return;
-    std::vector<double> sentToGone, doneToGone;
+    FakeKeyboard keyboard(x.display());
+    if (!keyboard.isReady())
+        return;
+    std::vector<double> toGone;
     for (int run = 0; run < runs; ++run) {
         QProcess *toy = startToy(x, monitor);
         if (!toy)
             break;
         mash(x, monitor, 60); // two seconds of mashing, sounds still playing
+        constexpr xcb_keysym_t AltL = 0xffe9, F4 = 0xffc1;
+        keyboard.press({ AltL, F4 });
         const auto sent = Clock::now();
-        x.key(QStringLiteral("alt+F4"));
-        const auto done = Clock::now();
         const bool gone = toy->waitForFinished(5000);
         const auto end = Clock::now();
         if (!gone)
             std::printf("run %d: still running 5 s after Alt+F4\n", run + 1);
-        sentToGone.push_back(duration<double, std::milli>(end - sent).count());
-        doneToGone.push_back(duration<double, std::milli>(end - done).count());
+        toGone.push_back(duration<double, std::milli>(end - sent).count());
         x.stop(toy);
     }
-    if (sentToGone.empty())
+    if (toGone.empty())
         return;
-    std::printf("Alt+F4 to process gone over %zu runs: from xdotool's start median %.1f ms, max %.1f ms; "
-                "from its end median %.1f ms, max %.1f ms\n",
-        sentToGone.size(), percentile(sentToGone, 0.5), percentile(sentToGone, 1.0),
-        percentile(doneToGone, 0.5), percentile(doneToGone, 1.0));
+    QStringList each;
+    for (const double ms : toGone)
+        each << QString::number(ms, 'f', 1);
+    std::printf("Alt+F4 to process gone over %zu runs: median %.1f ms, max %.1f ms (%s)\n", toGone.size(),
+        percentile(toGone, 0.5), percentile(toGone, 1.0), qPrintable(each.join(QStringLiteral(", "))));
 }
 
 } // namespace
