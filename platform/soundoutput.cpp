@@ -17,6 +17,9 @@ namespace {
 // the stream fed with a top-up every FeedMs.
 constexpr int BufferMs = 40;
 constexpr int FeedMs = 10;
+// Once the last sound is out, the stream is paused: an open stream that plays nothing still
+// wakes its thread fifty times a second.
+constexpr int PauseAfterMs = 200;
 
 QAudioFormat streamFormat()
 {
@@ -33,10 +36,14 @@ SoundOutput::SoundOutput(QObject *parent)
     : QObject(parent)
     , m_source(new PcmSource(this))
     , m_feeder(new QTimer(this))
+    , m_pauser(new QTimer(this))
 {
     m_feeder->setInterval(FeedMs);
     m_feeder->setTimerType(Qt::PreciseTimer);
     connect(m_feeder, &QTimer::timeout, this, &SoundOutput::feed);
+    m_pauser->setInterval(PauseAfterMs);
+    m_pauser->setSingleShot(true);
+    connect(m_pauser, &QTimer::timeout, this, &SoundOutput::pause);
 }
 
 SoundOutput::~SoundOutput()
@@ -67,6 +74,9 @@ void SoundOutput::play(const QString &path)
         if (pcm.isEmpty())
             return;
         m_source->play(pcm);
+        m_pauser->stop();
+        if (m_sink->state() == QAudio::SuspendedState)
+            m_sink->resume();
         feed();
     } catch (...) {
         // A broken file or device: the letter or picture still shows.
@@ -92,12 +102,12 @@ bool SoundOutput::openStream()
     }
     m_sink = sink;
     m_input = input;
+    m_pauser->start();
     return true;
 }
 
 void SoundOutput::feed()
 {
-    // Between sounds nothing is written and nothing wakes up: the stream simply runs dry.
     if (!m_sink || m_source->bytesAvailable() == 0) {
         m_feeder->stop();
         return;
@@ -105,10 +115,18 @@ void SoundOutput::feed()
     const qint64 room = m_sink->bytesFree() / SoundFormat::BytesPerFrame * SoundFormat::BytesPerFrame;
     if (room > 0)
         m_input->write(m_source->read(room));
-    if (m_source->bytesAvailable() > 0)
+    if (m_source->bytesAvailable() > 0) {
         m_feeder->start();
-    else
+    } else {
         m_feeder->stop();
+        m_pauser->start();
+    }
+}
+
+void SoundOutput::pause()
+{
+    if (m_sink && m_source->bytesAvailable() == 0 && m_sink->state() != QAudio::StoppedState)
+        m_sink->suspend();
 }
 
 const QByteArray &SoundOutput::samplesOf(const QString &path)

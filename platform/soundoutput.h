@@ -11,7 +11,7 @@ class QTimer;
 
 // The sound thread's side of the media player: decodes each sound file once, keeps its
 // samples, and plays them through one audio stream that stays open for the whole run
-// (left to run dry while nothing plays, so a quiet toy costs nothing). Lives on the thread it is used
+// (paused while nothing plays, so a quiet toy costs nothing). Lives on the thread it is used
 // from; nothing here may run on the UI thread, since talking to the sound server can block.
 class SoundOutput : public QObject
 {
@@ -29,6 +29,7 @@ public:
 private:
     bool openStream();
     void feed();
+    void pause();
     const QByteArray &samplesOf(const QString &path);
 
     // Decoded once per path, failures included (as empty samples), for the whole run.
@@ -36,5 +37,6 @@ private:
     PcmSource *m_source = nullptr;
     QAudioSink *m_sink = nullptr;
     QIODevice *m_input = nullptr; // the stream's end we write to
-    QTimer *m_feeder = nullptr;
+    QTimer *m_feeder = nullptr; // tops the stream up while a sound plays
+    QTimer *m_pauser = nullptr; // pauses the stream once it has played everything
 };
