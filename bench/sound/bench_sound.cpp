@@ -2,7 +2,8 @@
 // - CPU of the toy while 600 random keys come at about 30 per second;
 // - resident memory after start and its growth over those keys, at 1920x1080 and 3840x2160;
 // - key press to sound onset on the sink's monitor (median, 95th percentile);
-// - Alt+F4 to the process gone, 20 runs, each after a burst of mashing.
+// - Alt+F4 to the process gone, 20 runs, each after a burst of mashing; and 5 runs where
+//   the sound server stops answering (SIGSTOP) before Alt+F4.
 //
 // Sound onset: each key is sent straight through the XTEST extension from this process and
 // followed by a round trip, so its moment is known to a fraction of a millisecond; presses
@@ -21,6 +22,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 #include <vector>
@@ -268,7 +270,7 @@ void onsetLatency(PulseServer &pulse, int presses)
     x.stop(toy);
 }
 
-void quitting(PulseServer &pulse, int runs)
+void quitting(PulseServer &pulse, int runs, bool hungServer)
 {
     X11Session::Options options;
     options.screen = QSize(1920, 1080);
@@ -285,6 +287,12 @@ void quitting(PulseServer &pulse, int runs)
         if (!toy)
             break;
         mash(x, monitor, 60); // two seconds of mashing, sounds still playing
+        if (hungServer) {
+            // The sound server stops answering in the middle of the play.
+            ::kill(pid_t(pulse.processId()), SIGSTOP);
+            x.key({ "a", "b", "c" }, 30);
+            x.click(300, 300);
+        }
         constexpr xcb_keysym_t AltL = 0xffe9, F4 = 0xffc1;
         keyboard.press({ AltL, F4 });
         const auto sent = Clock::now();
@@ -294,14 +302,17 @@ void quitting(PulseServer &pulse, int runs)
             std::printf("run %d: still running 5 s after Alt+F4\n", run + 1);
         toGone.push_back(duration<double, std::milli>(end - sent).count());
         x.stop(toy);
+        if (hungServer)
+            ::kill(pid_t(pulse.processId()), SIGCONT);
     }
     if (toGone.empty())
         return;
     QStringList each;
     for (const double ms : toGone)
         each << QString::number(ms, 'f', 1);
-    std::printf("Alt+F4 to process gone over %zu runs: median %.1f ms, max %.1f ms (%s)\n", toGone.size(),
-        percentile(toGone, 0.5), percentile(toGone, 1.0), qPrintable(each.join(QStringLiteral(", "))));
+    std::printf("%sAlt+F4 to process gone over %zu runs: median %.1f ms, max %.1f ms (%s)\n",
+        hungServer ? "with the sound server hung: " : "", toGone.size(), percentile(toGone, 0.5),
+        percentile(toGone, 1.0), qPrintable(each.join(QStringLiteral(", "))));
 }
 
 } // namespace
@@ -328,7 +339,9 @@ int main(int argc, char *argv[])
     if (wanted("latency"))
         onsetLatency(pulse, 40);
     if (wanted("quit"))
-        quitting(pulse, 20);
+        quitting(pulse, 20, false);
+    if (wanted("hung"))
+        quitting(pulse, 5, true);
     std::fflush(stdout);
     return 0;
 }

@@ -83,6 +83,11 @@ PulseServer::~PulseServer()
     delete m_server;
 }
 
+qint64 PulseServer::processId() const
+{
+    return m_server ? m_server->processId() : 0;
+}
+
 QProcessEnvironment PulseServer::clientEnvironment() const
 {
     QProcessEnvironment environment;

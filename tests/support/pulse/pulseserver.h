@@ -26,6 +26,8 @@ public:
     bool isReady() const { return m_ready; }
     QString errorString() const { return m_error; }
 
+    // The server's process id, for tests that stop it (SIGSTOP) to play a hung server.
+    qint64 processId() const;
     // Variables that send a client's sound to this server and nowhere else.
     QProcessEnvironment clientEnvironment() const;
     // The monitor source of the null sink: what a recorder listens to.
