@@ -10,6 +10,10 @@
 using namespace std::chrono;
 using Clock = SoundRecorder::Clock;
 
+// Silence that separates two sounds: longer than a busy machine's hiccup in the stream,
+// shorter than the pauses between the sounds asked for here.
+constexpr int QuietMs = 150;
+
 // The player against a real sound server whose null sink is recorded: what a child hears.
 class TestMediaPlayer : public QObject
 {
@@ -78,7 +82,7 @@ private slots:
         QList<Clock::time_point> asked;
         for (int i = 0; i < 3; ++i)
             asked << playAndListen(path, milliseconds(1200));
-        const auto heard = monitor->bursts(asked.first());
+        const auto heard = monitor->bursts(asked.first(), 400, QuietMs);
         QCOMPARE(heard.size(), 3);
         for (int i = 0; i < 3; ++i) {
             const auto late = duration_cast<milliseconds>(heard[i].start - asked[i]).count();
@@ -92,7 +96,7 @@ private slots:
     {
         const auto first = playAndListen(longTone, milliseconds(300));
         const auto second = playAndListen(shortTone, milliseconds(900));
-        const auto heard = monitor->bursts(first);
+        const auto heard = monitor->bursts(first, 400, QuietMs);
         QCOMPARE(heard.size(), 1); // cut straight into the next, no silence between
         // Nothing of the long tone after the short one began, and no mixing of the two: the
         // short tone alone is quieter than the long one.
@@ -106,7 +110,7 @@ private slots:
     {
         const auto first = playAndListen(longTone, milliseconds(300));
         playAndListen(dir.filePath(QStringLiteral("nowhere.wav")), milliseconds(1600));
-        const auto heard = monitor->bursts(first);
+        const auto heard = monitor->bursts(first, 400, QuietMs);
         QCOMPARE(heard.size(), 1);
         QVERIFY2(heard.first().end - heard.first().start > milliseconds(1400),
             qPrintable(QString::number(
@@ -117,13 +121,13 @@ private slots:
     {
         const auto first = playAndListen(longTone, milliseconds(300));
         const auto second = playAndListen(broken, milliseconds(1600));
-        const auto heard = monitor->bursts(first);
+        const auto heard = monitor->bursts(first, 400, QuietMs);
         QCOMPARE(heard.size(), 1);
         QVERIFY2(heard.first().end - second < milliseconds(250),
             qPrintable(QString::number(duration_cast<milliseconds>(heard.first().end - second).count())));
         // Asked again, it is still silent (the failure is remembered, not retried per press).
         const auto third = playAndListen(broken, milliseconds(500));
-        QCOMPARE(monitor->bursts(third).size(), 0);
+        QCOMPARE(monitor->bursts(third, 400, QuietMs).size(), 0);
     }
 };
 
