@@ -14,8 +14,6 @@ void PcmSource::play(const QByteArray &pcm)
 {
     m_pcm = pcm;
     m_position = 0;
-    if (!m_pcm.isEmpty())
-        emit readyRead();
 }
 
 void PcmSource::stop()

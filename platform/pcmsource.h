@@ -2,7 +2,7 @@
 #include <QByteArray>
 #include <QIODevice>
 
-// What the audio stream pulls its samples from: one decoded sound at a time, from its
+// Where the audio stream's samples come from: one decoded sound at a time, from its
 // start. Handing over another sound drops the rest of the current one, so sounds never mix
 // or queue. Holds the sound's bytes by Qt's implicit sharing: no copy per press.
 class PcmSource : public QIODevice
