@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMovie>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
@@ -85,12 +86,10 @@ void TAppForm::createComponents()
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setMinimumSize(1, 1);
     Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // Painted by the window (see eventFilter): the tile is repeated straight onto the
+    // screen, so no screen-sized copy of the background is kept.
     Image1->installEventFilter(this);
-    // The form's own colour shows only where the picture has not been tiled yet.
-    QPalette black = Image1->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    Image1->setPalette(black);
-    Image1->setAutoFillBackground(true);
+    Image1->setAttribute(Qt::WA_OpaquePaintEvent);
     layout->addWidget(Image1, 1);
 
     StatusBar2 = new QStatusBar(m_client);
@@ -246,6 +245,8 @@ bool TAppForm::eventFilter(QObject *watched, QEvent *event)
         // after the toggle returns; re-tiling then is what leaves no gap.
         if (event->type() == QEvent::Resize)
             TileImage();
+        else if (event->type() == QEvent::Paint)
+            paintBackground(static_cast<QPaintEvent *>(event)->rect());
         else if (event->type() == QEvent::MouseButtonPress)
             Image1MouseDown();
     }
@@ -254,13 +255,16 @@ bool TAppForm::eventFilter(QObject *watched, QEvent *event)
 
 void TAppForm::TileImage()
 {
-    // Tiled afresh from the 50 x 50 design tile every time: the same look as repeating the
-    // previous picture, without a seam where the window grew.
-    QPixmap picture(Image1->size());
-    QPainter painter(&picture);
-    painter.fillRect(picture.rect(), m_tile.isNull() ? QBrush(QColor(0, 64, 0)) : QBrush(m_tile));
-    painter.end();
-    Image1->setPixmap(picture);
+    // Tiled afresh from the 50 x 50 design tile at every paint: the same look as repeating
+    // the previous picture, without a seam where the window grew.
+    Image1->update();
+}
+
+void TAppForm::paintBackground(const QRect &area)
+{
+    // The brush repeats the tile from the picture's top-left corner.
+    QPainter painter(Image1);
+    painter.fillRect(area, m_tile.isNull() ? QBrush(QColor(0, 64, 0)) : QBrush(m_tile));
 }
 
 bool TAppForm::focusNextPrevChild(bool)

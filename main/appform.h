@@ -85,6 +85,7 @@ private:
     void FormResize();
     void createComponents();
     void createMenu();
+    void paintBackground(const QRect &area);
 
     QWidget *m_client = nullptr;
     QPixmap m_tile;

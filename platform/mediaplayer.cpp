@@ -1,79 +1,41 @@
 #include "mediaplayer.h"
 
-#include <QAudioOutput>
-#include <QFileInfo>
-#include <QMediaPlayer>
-#include <QMutex>
+#include "soundoutput.h"
+
+#include <QDeadlineTimer>
 #include <QThread>
-#include <QUrl>
 
-// Owns the real player on the sound thread and plays the newest request.
-class MediaPlayer::Worker : public QObject
-{
-public:
-    void request(const QString &path)
-    {
-        QMutexLocker lock(&m_mutex);
-        const bool idle = m_pending.isEmpty();
-        m_pending = path;
-        if (idle)
-            QMetaObject::invokeMethod(
-                this, [this] { playPending(); }, Qt::QueuedConnection);
-    }
+namespace {
 
-private:
-    void playPending()
-    {
-        QString path;
-        {
-            QMutexLocker lock(&m_mutex);
-            path = std::exchange(m_pending, QString());
-        }
-        if (path.isEmpty())
-            return;
-        try {
-            // Made on first use, on this thread: a toy started without sounds never loads
-            // the multimedia back end at all.
-            if (!m_player) {
-                m_player = new QMediaPlayer(this);
-                m_player->setAudioOutput(new QAudioOutput(m_player));
-            }
-            m_player->setSource(QUrl::fromLocalFile(path));
-            m_player->play();
-        } catch (...) {
-            // No sound device, a broken file: the letter or picture still shows.
-        }
-    }
+// How long leaving the toy waits for the sound thread to close its stream. Closing takes a
+// millisecond; a sound server that hangs must not keep the toy on the screen.
+constexpr int StopWaitMs = 40;
 
-    QMutex m_mutex;
-    QString m_pending;
-    QMediaPlayer *m_player = nullptr;
-};
+} // namespace
 
 MediaPlayer::MediaPlayer(QObject *parent)
     : QObject(parent)
     , m_thread(new QThread)
-    , m_worker(new Worker)
+    , m_output(new SoundOutput)
 {
     m_thread->setObjectName(QStringLiteral("sound"));
-    m_worker->moveToThread(m_thread);
-    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    m_thread->start(QThread::LowPriority);
+    m_output->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_output, &QObject::deleteLater);
+    connect(m_thread, &QThread::started, m_output, &SoundOutput::prepare);
+    m_thread->start();
 }
 
 MediaPlayer::~MediaPlayer()
 {
     m_thread->quit();
-    // A sound back end stuck on a dead device must not hold up leaving: after a short wait
-    // the thread is abandoned to the end of the process.
-    if (m_thread->wait(2000))
+    // A thread stuck on a hung server is left to end with the process; Qt forbids deleting
+    // it while it runs, so it is deliberately not deleted then.
+    if (m_thread->wait(QDeadlineTimer(StopWaitMs)))
         delete m_thread;
 }
 
 void MediaPlayer::play(const QString &path)
 {
-    if (!QFileInfo::exists(path))
-        return;
-    m_fileName = path;
-    m_worker->request(path);
+    QMetaObject::invokeMethod(
+        m_output, [output = m_output, path] { output->play(path); }, Qt::QueuedConnection);
 }

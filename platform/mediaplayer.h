@@ -3,14 +3,15 @@
 #include <QString>
 
 class QThread;
+class SoundOutput;
 
-// Plays one sound file at a time by name. Opening a new file cuts whatever still plays, so
-// fast typing never piles sounds up. Sound is a nicety: every error is swallowed.
+// Plays one sound file at a time by name. A new sound cuts whatever still plays, so fast
+// typing never piles sounds up. Sound is a nicety: every error is swallowed.
 //
-// The player lives on a thread of its own: opening a file can block for tens of
-// milliseconds (longer without a sound device), and the key that asked for it must not wait.
-// Requests that arrive while the player is still busy collapse into the newest one, which
-// would have cut the others short anyway.
+// Each file is decoded once, on its first use, and played from memory through one audio
+// stream that stays open for the whole run. All of that happens on a thread of its own:
+// talking to the sound server can block, and neither a key press nor leaving the toy may
+// wait for it.
 class MediaPlayer : public QObject
 {
     Q_OBJECT
@@ -21,12 +22,7 @@ public:
     // Plays the file at path when it exists; does nothing otherwise. Returns at once.
     void play(const QString &path);
 
-    // The file most recently handed to the player, empty before the first one.
-    QString fileName() const { return m_fileName; }
-
 private:
-    class Worker;
     QThread *m_thread = nullptr;
-    Worker *m_worker = nullptr;
-    QString m_fileName;
+    SoundOutput *m_output = nullptr;
 };

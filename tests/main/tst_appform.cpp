@@ -151,8 +151,13 @@ private slots:
 
     void togglesWorkWhileTheBarIsHiddenAndTheBackgroundFills()
     {
+        // The far corner of the picture shows the tile as it falls there.
         auto backgroundFills = [this] {
-            return form->Image1->pixmap().size() == form->Image1->size() && form->Image1->height() > 0;
+            const QImage picture = form->Image1->grab().toImage();
+            const QImage tile(QStringLiteral(":/images/tile.png"));
+            const QPoint corner(picture.width() - 1, picture.height() - 1);
+            return form->Image1->height() > 0 && picture.size() == form->Image1->size()
+                && picture.pixel(corner) == tile.pixel(corner.x() % 50, corner.y() % 50);
         };
         QTRY_VERIFY(backgroundFills());
         const int tall = form->Image1->height();
@@ -195,9 +200,9 @@ private slots:
 
     void backgroundIsTheTileRepeatedFromTheCorner()
     {
-        QTRY_COMPARE(form->Image1->pixmap().size(), form->Image1->size());
         const QImage tile(QStringLiteral(":/images/tile.png"));
-        const QImage picture = form->Image1->pixmap().toImage();
+        const QImage picture = form->Image1->grab().toImage();
+        QCOMPARE(picture.size(), form->Image1->size());
         for (const QPoint p :
             { QPoint(0, 0), QPoint(57, 3), QPoint(picture.width() - 1, picture.height() - 1) })
             QCOMPARE(picture.pixel(p), tile.pixel(p.x() % 50, p.y() % 50));
