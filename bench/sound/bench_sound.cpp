@@ -326,9 +326,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     // The toy's sound goes to the private server.
-    const QProcessEnvironment client = pulse.clientEnvironment();
-    for (const QString &name : client.keys())
-        qputenv(name.toLocal8Bit(), client.value(name).toLocal8Bit());
+    pulse.useForThisProcess();
 
     const QStringList only = app.arguments().mid(1);
     auto wanted = [&](const char *part) { return only.isEmpty() || only.contains(QLatin1String(part)); };

@@ -1,4 +1,5 @@
 #include "fileopenwatch.h"
+#include "pulseserver.h"
 #include "x11session.h"
 
 #include <QDir>
@@ -148,6 +149,10 @@ private slots:
         FileOpenWatch watch({ data, buildCopies });
         QVERIFY2(watch.isValid(), qPrintable(watch.errorString()));
 
+        // The toy reads its sounds once it has somewhere to play them.
+        PulseServer pulse;
+        QVERIFY2(pulse.isReady(), qPrintable(pulse.errorString()));
+        pulse.useForThisProcess();
         X11Session x;
         QVERIFY2(x.isReady(), qPrintable(x.errorString()));
         QProcess *toy = x.start(executable());

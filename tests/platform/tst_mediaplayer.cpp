@@ -41,9 +41,7 @@ private slots:
         pulse = std::make_unique<PulseServer>();
         QVERIFY2(pulse->isReady(), qPrintable(pulse->errorString()));
         // This process's own sound goes to the private server, and nowhere else.
-        const QProcessEnvironment client = pulse->clientEnvironment();
-        for (const QString &name : client.keys())
-            qputenv(name.toLocal8Bit(), client.value(name).toLocal8Bit());
+        pulse->useForThisProcess();
         monitor = std::make_unique<SoundRecorder>(*pulse, PulseServer::monitorName());
         QVERIFY2(monitor->isRecording(), qPrintable(monitor->errorString()));
 

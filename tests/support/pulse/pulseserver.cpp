@@ -96,6 +96,13 @@ QProcessEnvironment PulseServer::clientEnvironment() const
     return environment;
 }
 
+void PulseServer::useForThisProcess() const
+{
+    const QProcessEnvironment client = clientEnvironment();
+    for (const QString &name : client.keys())
+        qputenv(name.toLocal8Bit(), client.value(name).toLocal8Bit());
+}
+
 bool PulseServer::answers() const
 {
     if (!QFile::exists(m_socket))

@@ -30,6 +30,9 @@ public:
     qint64 processId() const;
     // Variables that send a client's sound to this server and nowhere else.
     QProcessEnvironment clientEnvironment() const;
+    // Puts those variables into this process's environment, so that it and every program it
+    // starts from now on (the toy, through a test session) play here.
+    void useForThisProcess() const;
     // The monitor source of the null sink: what a recorder listens to.
     static QString monitorName() { return QStringLiteral("plimzy_test.monitor"); }
 

@@ -136,9 +136,7 @@ private slots:
         pulse = std::make_unique<PulseServer>();
         QVERIFY2(pulse->isReady(), qPrintable(pulse->errorString()));
         // The session hands this process's environment on to the toy.
-        const QProcessEnvironment client = pulse->clientEnvironment();
-        for (const QString &name : client.keys())
-            qputenv(name.toLocal8Bit(), client.value(name).toLocal8Bit());
+        pulse->useForThisProcess();
         monitor = std::make_unique<SoundRecorder>(*pulse, PulseServer::monitorName());
         QVERIFY2(monitor->isRecording(), qPrintable(monitor->errorString()));
         x = std::make_unique<X11Session>();
