@@ -5,7 +5,6 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 libgl-dev
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libxcb1-dev libcurl4-openssl-dev ca-certificates openssl
   libsndfile1-dev  # sounds decoded once into memory (MP3, WAV)
   pulseaudio pulseaudio-utils  # a real sound server with a null sink for the sound tests
