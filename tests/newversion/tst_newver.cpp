@@ -325,4 +325,4 @@ int main(int argc, char *argv[])
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_newver.moc"
+#include "tst_newver.moc"

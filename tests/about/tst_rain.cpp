@@ -375,4 +375,4 @@ void TestRain::repaintsOnlyTouchedCellsAroundThePanel()
 }
 
 QTEST_MAIN(TestRain)
-#include "test_rain.moc"
+#include "tst_rain.moc"

@@ -442,4 +442,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestChecker)
-#include "test_checker.moc"
+#include "tst_checker.moc"

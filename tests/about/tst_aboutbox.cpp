@@ -431,4 +431,4 @@ void TestAboutBox::dragging()
 }
 
 QTEST_MAIN(TestAboutBox)
-#include "test_aboutbox.moc"
+#include "tst_aboutbox.moc"

@@ -140,4 +140,4 @@ private slots:
 };
 
 QTEST_MAIN(TestUpdateCheck)
-#include "test_updatecheck.moc"
+#include "tst_updatecheck.moc"

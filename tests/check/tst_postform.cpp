@@ -350,4 +350,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestPostForm)
-#include "test_postform.moc"
+#include "tst_postform.moc"
