@@ -190,9 +190,11 @@ void TAppForm::FormCreate(const QString &executablePath)
     try {
         TEXEVersionData data;
         ReadVersionData(executablePath, data);
+        const quint32 mostSignificant = ReadFixedFileVersion(executablePath) >> 32;
+        // All four texts or none: a window that knows its company but not its version would
+        // build addresses and a settings key from half a name.
         AppCompany = data.CompanyName;
         AppProduct = data.ProductName;
-        const quint32 mostSignificant = ReadFixedFileVersion(executablePath) >> 32;
         AppVersion = QString::asprintf("%d.%d", int(mostSignificant >> 16), int(mostSignificant & 0xFFFF));
         AppTitle = AppCompany + QStringLiteral(" - ") + AppProduct;
         setWindowTitle(AppTitle);
@@ -270,15 +272,18 @@ bool TAppForm::focusNextPrevChild(bool)
 
 void TAppForm::keyPressEvent(QKeyEvent *event)
 {
+    // The first whole character: a key may bring a character outside the Basic Multilingual
+    // Plane (two UTF-16 units) or several characters, and half a pair is no character at all.
     const QString text = event->text();
-    if (text.isEmpty()) {
+    const qsizetype units = text.size() > 1 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate() ? 2 : 1;
+    if (text.isEmpty() || (units == 1 && text.at(0).isSurrogate())) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    FormKeyPress(text.at(0));
+    FormKeyPress(text.left(units));
 }
 
-void TAppForm::FormKeyPress(QChar Key)
+void TAppForm::FormKeyPress(const QString &Key)
 {
     const int colour = Random(3) + 1;
     const qint64 slot = LetterCount % LetterSlots;
@@ -287,7 +292,7 @@ void TAppForm::FormKeyPress(QChar Key)
 
     auto *label = new QLabel(m_client);
     LetterLabels[slot] = label;
-    label->setText(QString(Key));
+    label->setText(Key);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     switch (colour) {
