@@ -1,6 +1,7 @@
 #include "feedbackform.h"
 
 #include "appidentity.h"
+#include "backgroundwork.h"
 #include "postform.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QThread>
 
 #include <memory>
 
@@ -344,19 +344,18 @@ void TFeedbackForm::startPost(const QString &address, const QStringList &fields)
     BitBtn1->setEnabled(false);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 
-    // The thread sees only its own copies, so it may safely outlive the dialog.
+    // The work sees only its own copies, so it may safely outlive the dialog.
     auto outcome = std::make_shared<PostOutcome>();
-    QThread *worker = QThread::create([address, fields, outcome] {
-        try {
-            outcome->reply = PostForm(address, fields, FeedbackTimeoutMs);
-            outcome->delivered = true;
-        } catch (...) {
-            outcome->delivered = false;
-        }
-    });
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    connect(worker, &QThread::finished, this, [this, outcome] { PostDone(*outcome); });
-    worker->start();
+    StartBackgroundWork(
+        [address, fields, outcome](PostFormAbort &abort) {
+            try {
+                outcome->reply = PostForm(address, fields, FeedbackTimeoutMs, &abort);
+                outcome->delivered = true;
+            } catch (...) {
+                outcome->delivered = false;
+            }
+        },
+        this, [this, outcome] { PostDone(*outcome); });
 }
 
 void TFeedbackForm::PostDone(const PostOutcome &outcome)

@@ -1,10 +1,7 @@
 #include "appform.h"
-#include "checker.h"
 #include "namedmutex.h"
 
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -15,17 +12,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Plimzy"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/appicon.png")));
 
-    int result = 0;
-    {
-        TAppForm form(QCoreApplication::applicationFilePath());
-        form.show();
-        result = app.exec();
-    }
-    // An update check still waiting on the network must not hold up leaving, nor wake up
-    // among globals that are being torn down: everything worth keeping is on disk already.
-    if (CheckerRunning()) {
-        std::fflush(nullptr);
-        std::_Exit(result);
-    }
-    return result;
+    // Quitting aborts an update check still waiting for the network, so nothing outlives exec().
+    TAppForm form(QCoreApplication::applicationFilePath());
+    form.show();
+    return app.exec();
 }
