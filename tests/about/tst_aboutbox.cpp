@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 // Stands in for the browser and the text viewer: remembers what it was asked to open.
 class UrlCatcher : public QObject
@@ -75,6 +76,7 @@ private slots:
     void infoMenuOpensBelowTheButton();
     void clickThatClosesTheMenuDoesNotReopenIt();
     void clickAfterAPauseReopensTheMenu();
+    void heldPressThatClosesTheMenuDoesNotReopenIt();
     void licenseOpensInTheViewer();
     void licenseMissing();
     void escapeOnAButtonCloses_data();
@@ -318,6 +320,45 @@ void TestAboutBox::clickAfterAPauseReopensTheMenu()
     QTest::mouseClick(box->BitBtn2, Qt::LeftButton);
     QCOMPARE(menuShown, 2);
     QCOMPARE(LastPopupButton.data(), box->BitBtn2);
+}
+
+// The press that closes the menu may be held: its click ends only at the release, however long
+// after, and must not open the menu again. The press and the release go through the window, as
+// the mouse's do, so that the open menu sees the press and closes on it.
+void TestAboutBox::heldPressThatClosesTheMenuDoesNotReopenIt()
+{
+    QVERIFY(openBox());
+    auto *info = box->findChild<QPushButton *>(QStringLiteral("BitBtn2"));
+    auto *menu = box->findChild<QMenu *>(QStringLiteral("PopupMenu1"));
+    QVERIFY(info && menu);
+    QWindow *window = box->windowHandle();
+    const QPoint onInfo = info->mapTo(box, info->rect().center());
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, window, onInfo] {
+        ++menuShown;
+        if (menuShown == 1)
+            QTimer::singleShot(50, menu, [menu, window, onInfo] {
+                // While the menu is up it has the mouse to itself, as with the grab of a real
+                // popup: the press lands on the menu's window, outside the menu, and closes it.
+                QWindow *popup = menu->windowHandle();
+                QTest::mousePress(popup, Qt::LeftButton, {}, popup->mapFromGlobal(window->mapToGlobal(onInfo)));
+                // Windows then hands the same press on to what lies under the pointer, the button;
+                // Qt does that only where the platform asks for it, so it is done here by hand.
+                QTest::mousePress(window, Qt::LeftButton, {}, onInfo);
+            });
+        else
+            QTimer::singleShot(20, menu, [menu] { menu->close(); });
+    });
+    QTest::mouseClick(window, Qt::LeftButton, {}, onInfo);
+    QCOMPARE(menuShown, 1);
+    QTRY_VERIFY(menu->isHidden());
+    QTest::qWait(300);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, onInfo);
+    QTest::qWait(50);
+    QCOMPARE(menuShown, 1);
+    // The next click after a pause opens it as usual.
+    QTest::qWait(150);
+    QTest::mouseClick(window, Qt::LeftButton, {}, onInfo);
+    QCOMPARE(menuShown, 2);
 }
 
 void TestAboutBox::licenseOpensInTheViewer()
