@@ -9,6 +9,7 @@ packages=(
   libxcb1-dev libcurl4-openssl-dev ca-certificates openssl
   fonts-dejavu-core
   xvfb xauth openbox xdotool x11-utils xterm imagemagick
+  clang libclang-rt-14-dev llvm ccache  # sanitizer and fuzz builds: ASan, UBSan, libFuzzer, llvm-symbolizer
 )
 
 missing=()

@@ -475,7 +475,7 @@ private slots:
         QVERIFY(ended);
         const qint64 took = clock.elapsed();
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(probe.exitCode(), 0);
+        QVERIFY2(probe.exitCode() == 0, probe.readAllStandardError().constData());
         // Far inside the worker's 10 s wait, with room for starting a process on a busy machine.
         QVERIFY2(took < 3000, qPrintable(QString::number(took)));
         QCOMPARE(probe.readAllStandardError(), QByteArray());
