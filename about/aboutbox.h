@@ -6,6 +6,7 @@
 #include <vector>
 
 class DragToMove;
+class LinkLabel;
 class QAction;
 class QFrame;
 class QLabel;
@@ -34,7 +35,7 @@ public:
     QLabel *Label2 = nullptr;
     QPushButton *BitBtn1 = nullptr;
     QPushButton *BitBtn2 = nullptr;
-    QLabel *Label5 = nullptr;
+    LinkLabel *Label5 = nullptr;
     QTimer *tmTimer = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QAction *Credits1 = nullptr;

@@ -47,7 +47,7 @@ TChecker::TChecker()
     : title(AppTitle)
     , version(AppVersion)
 {
-    CheckAddress = MakerHost + QStringLiteral("/php/check2.php");
+    CheckAddress = MakerAddress(QStringLiteral("/php/check2.php"));
     ++liveWorkers;
     StartBackgroundWork([this](PostFormAbort &workAbort) {
         abort = &workAbort;

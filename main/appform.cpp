@@ -11,6 +11,7 @@
 #include "updatecheck.h"
 #include "versioninfoerror.h"
 #include "versionreader.h"
+#include "windowfont.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,16 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QFont tahoma(int pointSize)
-{
-    // Tahoma is rare outside Windows; the style hint lets the font system pick the closest
-    // sans face instead of a serif default.
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(pointSize);
-    return font;
-}
 
 // Where the stamp goes along one axis: starting at the pointer near the low edge, ending at
 // it near the high edge, centred on it in between.
@@ -66,7 +57,7 @@ TAppForm::~TAppForm() = default;
 void TAppForm::createComponents()
 {
     resize(782, 515);
-    setFont(tahoma(8));
+    setFont(WindowFont(11)); // 8 points on the 96 dpi screen the window was laid out on
     setWindowIcon(QIcon(QStringLiteral(":/images/appicon.png")));
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
@@ -405,7 +396,7 @@ void TAppForm::Statusbar1Click()
 void TAppForm::Help2Click()
 {
     const QString slug = AppProduct.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
-    OpenWebPage(QStringLiteral("http://") + MakerHost + QStringLiteral("/help/") + slug + QLatin1Char('/'));
+    OpenWebPage(MakerPage(QStringLiteral("/help/") + slug + QLatin1Char('/')));
 }
 
 void TAppForm::SendFeedback1Click()
