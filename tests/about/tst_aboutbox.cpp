@@ -3,6 +3,7 @@
 #include "popupbelow.h"
 #include "programfolder.h"
 #include "rain.h"
+#include "urlcatcher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,16 +19,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
-
-// Stands in for the browser and the text viewer: remembers what it was asked to open.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 // Closes the first message box that comes up while it lives, remembering what it said.
 class MessageBoxCloser : public QObject
@@ -104,8 +95,6 @@ void TestAboutBox::initTestCase()
     AppProduct = QStringLiteral("Plimzy");
     AppVersion = QStringLiteral("1.2");
     MakerHost = QStringLiteral("maker.test");
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     // "License..." looks beside the running program, which here is this test.
     licensePath = ProgramFolder() + QStringLiteral("license.txt");
     QFile existing(licensePath);
@@ -116,8 +105,6 @@ void TestAboutBox::initTestCase()
 
 void TestAboutBox::cleanupTestCase()
 {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 void TestAboutBox::init()

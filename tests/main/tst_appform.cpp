@@ -1,5 +1,6 @@
 #include "appform.h"
 #include "appidentity.h"
+#include "urlcatcher.h"
 #include "elffixture.h"
 #include "exeversiondata.h"
 #include "versionblockwriter.h"
@@ -20,16 +21,6 @@
 #include <QtEndian>
 #include <QtTest>
 #include <memory>
-
-// Collects the addresses the program hands to the browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 // `block` with the root's value, the fixed file info, taken out; the tables stay readable.
 QByteArray withoutFixedInfo(const QByteArray &block)
@@ -247,12 +238,10 @@ private slots:
         AppProduct = product;
         MakerHost = QStringLiteral("maker.test");
         UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
         form->Help2->trigger();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         AppProduct = savedProduct;
         MakerHost = savedHost;
-        QCOMPARE(catcher.urls, QList<QUrl>({ QUrl(address) }));
+        QCOMPARE(catcher.opened, QList<QUrl>({ QUrl(address) }));
     }
 
     void aKeyMakesABigColouredLetterForASecond()

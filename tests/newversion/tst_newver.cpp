@@ -2,6 +2,7 @@
 #include "checker.h"
 #include "dragtomove.h"
 #include "newver.h"
+#include "urlcatcher.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -25,14 +26,6 @@ template<class T> T *part(QObject *window, const char *name)
     return found;
 }
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 namespace {
 
@@ -53,7 +46,7 @@ class TestNewVer : public QObject
 {
     Q_OBJECT
 
-    UrlCatcher catcher;
+    UrlCatcher catcher { { "http", "https", "file", "javascript" } };
 
     // A notice that has finished growing into view.
     static TNewVer *shownNotice(QWidget *parent = nullptr)
@@ -74,14 +67,10 @@ private slots:
         AppProduct = QStringLiteral("Plimzy");
         AppTitle = QStringLiteral("BRISKEL - Plimzy");
         MakerHost = QStringLiteral("plimzy.example");
-        for (const char *scheme : { "http", "https", "file", "javascript" })
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
     }
 
     void cleanupTestCase()
     {
-        for (const char *scheme : { "http", "https", "file", "javascript" })
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
 
     void init()
