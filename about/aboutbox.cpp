@@ -155,7 +155,7 @@ void TAboutBox::buildLayout()
 void TAboutBox::FormCreate()
 {
     RainWord = QStringLiteral("zuz");
-    StartRain(*this);
+    StartRain(rain, *this, *tmTimer);
     setWindowTitle(QStringLiteral("About") + QLatin1Char(' ') + AppProduct);
     QIcon icon = QApplication::windowIcon();
     if (icon.isNull())
@@ -182,9 +182,9 @@ void TAboutBox::FormPaint(QPaintEvent *event)
     // the letters again instead of wiping them.
     QPainter painter(this);
     for (const QRect &rect : event->region()) {
-        if (!outCanvas.rect().contains(rect))
+        if (!rain.outCanvas.rect().contains(rect))
             painter.fillRect(rect, Qt::black);
-        painter.drawImage(rect.topLeft(), outCanvas, rect);
+        painter.drawImage(rect.topLeft(), rain.outCanvas, rect);
     }
 }
 
@@ -196,12 +196,12 @@ void TAboutBox::resizeEvent(QResizeEvent *event)
 
 void TAboutBox::FormResize()
 {
-    ResetRainSurface(*this);
+    ResetRainSurface(rain, *this);
 }
 
 void TAboutBox::tmTimerTimer()
 {
-    RainStep(*this);
+    RainStep(rain, *this);
 }
 
 bool TAboutBox::eventFilter(QObject *watched, QEvent *event)

@@ -20,6 +20,15 @@
 #include <QUrl>
 #include <QWindow>
 
+// A designed component of `window`, found by its name.
+template<class T> T *part(QObject *window, const char *name)
+{
+    T *found = window->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no component %s", name);
+    return found;
+}
+
 // Closes the first message box that comes up while it lives, remembering what it said.
 class MessageBoxCloser : public QObject
 {
@@ -249,7 +258,7 @@ void TestAboutBox::webAddresses()
         QTest::mouseClick(box->findChild<QLabel *>(trigger), Qt::LeftButton);
     } else {
         // Chosen from the menu the way a user does: open it, pick the item.
-        auto *menu = box->PopupMenu1;
+        auto *menu = part<QMenu>(box, "PopupMenu1");
         connect(menu, &QMenu::aboutToShow, this, [menu, trigger] {
             QTimer::singleShot(20, menu, [menu, trigger] {
                 QAction *action = menu->findChild<QAction *>(trigger);
@@ -258,7 +267,7 @@ void TestAboutBox::webAddresses()
                 QTest::keyClick(menu, Qt::Key_Return);
             });
         });
-        QTest::mouseClick(box->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(box, "BitBtn2"), Qt::LeftButton);
     }
     QCOMPARE(catcher.opened, QList<QUrl> { QUrl(address) });
     QCOMPARE(box->pos(), before);
@@ -267,46 +276,48 @@ void TestAboutBox::webAddresses()
 void TestAboutBox::infoMenuOpensBelowTheButton()
 {
     QVERIFY(openBox());
-    watchMenu(box->PopupMenu1);
-    QTest::mouseClick(box->BitBtn2, Qt::LeftButton);
+    watchMenu(part<QMenu>(box, "PopupMenu1"));
+    QTest::mouseClick(part<QPushButton>(box, "BitBtn2"), Qt::LeftButton);
     QCOMPARE(menuShown, 1);
-    QCOMPARE(menuPos, box->BitBtn2->mapToGlobal(QPoint(0, box->BitBtn2->height())));
-    QCOMPARE(LastPopupButton.data(), box->BitBtn2);
-    QCOMPARE(LastPopupMenu.data(), box->PopupMenu1);
+    QCOMPARE(menuPos,
+        part<QPushButton>(box, "BitBtn2")
+            ->mapToGlobal(QPoint(0, part<QPushButton>(box, "BitBtn2")->height())));
+    QCOMPARE(LastPopupButton.data(), part<QPushButton>(box, "BitBtn2"));
+    QCOMPARE(LastPopupMenu.data(), part<QMenu>(box, "PopupMenu1"));
 }
 
 void TestAboutBox::clickThatClosesTheMenuDoesNotReopenIt()
 {
     QVERIFY(openBox());
-    watchMenu(box->PopupMenu1);
-    QTest::mouseClick(box->BitBtn2, Qt::LeftButton);
+    watchMenu(part<QMenu>(box, "PopupMenu1"));
+    QTest::mouseClick(part<QPushButton>(box, "BitBtn2"), Qt::LeftButton);
     QCOMPARE(menuShown, 1);
     // The click that closed the menu arrives right after it is gone.
-    QTest::mouseClick(box->BitBtn2, Qt::LeftButton, {}, QPoint(), 0);
+    QTest::mouseClick(part<QPushButton>(box, "BitBtn2"), Qt::LeftButton, {}, QPoint(), 0);
     QCOMPARE(menuShown, 1);
     QVERIFY(LastPopupButton.isNull());
     QVERIFY(LastPopupMenu.isNull());
     // The pair is forgotten, so the next click opens it again at once.
-    QTest::mouseClick(box->BitBtn2, Qt::LeftButton, {}, QPoint(), 0);
+    QTest::mouseClick(part<QPushButton>(box, "BitBtn2"), Qt::LeftButton, {}, QPoint(), 0);
     QCOMPARE(menuShown, 2);
     // The rule is for one button and one menu: another menu under the same button shows.
     QMenu other;
     watchMenu(&other);
     other.addAction(QStringLiteral("x"));
-    ShowPopupBelow(box->BitBtn2, &other);
+    ShowPopupBelow(part<QPushButton>(box, "BitBtn2"), &other);
     QCOMPARE(menuShown, 3);
 }
 
 void TestAboutBox::clickAfterAPauseReopensTheMenu()
 {
     QVERIFY(openBox());
-    watchMenu(box->PopupMenu1);
-    QTest::mouseClick(box->BitBtn2, Qt::LeftButton);
+    watchMenu(part<QMenu>(box, "PopupMenu1"));
+    QTest::mouseClick(part<QPushButton>(box, "BitBtn2"), Qt::LeftButton);
     QCOMPARE(menuShown, 1);
     QTest::qWait(150);
-    QTest::mouseClick(box->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>(box, "BitBtn2"), Qt::LeftButton);
     QCOMPARE(menuShown, 2);
-    QCOMPARE(LastPopupButton.data(), box->BitBtn2);
+    QCOMPARE(LastPopupButton.data(), part<QPushButton>(box, "BitBtn2"));
 }
 
 // The press that closes the menu may be held: its click ends only at the release, however long
@@ -327,7 +338,8 @@ void TestAboutBox::heldPressThatClosesTheMenuDoesNotReopenIt()
                 // While the menu is up it has the mouse to itself, as with the grab of a real
                 // popup: the press lands on the menu's window, outside the menu, and closes it.
                 QWindow *popup = menu->windowHandle();
-                QTest::mousePress(popup, Qt::LeftButton, {}, popup->mapFromGlobal(window->mapToGlobal(onInfo)));
+                QTest::mousePress(
+                    popup, Qt::LeftButton, {}, popup->mapFromGlobal(window->mapToGlobal(onInfo)));
                 // Windows then hands the same press on to what lies under the pointer, the button;
                 // Qt does that only where the platform asks for it, so it is done here by hand.
                 QTest::mousePress(window, Qt::LeftButton, {}, onInfo);
@@ -356,7 +368,7 @@ void TestAboutBox::licenseOpensInTheViewer()
     file.close();
     QVERIFY(openBox());
     MessageBoxCloser message;
-    box->LicensePrivacyPolicy1->trigger();
+    part<QAction>(box, "LicensePrivacyPolicy1")->trigger();
     QCOMPARE(catcher.opened, QList<QUrl> { QUrl::fromLocalFile(licensePath) });
     QTest::qWait(50);
     QVERIFY(!message.seen);
@@ -367,7 +379,7 @@ void TestAboutBox::licenseMissing()
     QFile::remove(licensePath);
     QVERIFY(openBox());
     MessageBoxCloser message;
-    box->LicensePrivacyPolicy1->trigger();
+    part<QAction>(box, "LicensePrivacyPolicy1")->trigger();
     QVERIFY(message.seen);
     QCOMPARE(message.title, QStringLiteral("License"));
     QCOMPARE(message.text, QStringLiteral("File not found!"));
@@ -401,7 +413,8 @@ void TestAboutBox::escapeOnAButtonCloses()
 void TestAboutBox::okClosesTheModalWindow()
 {
     box = new TAboutBox;
-    QTimer::singleShot(0, this, [this] { QTest::mouseClick(box->BitBtn1, Qt::LeftButton); });
+    QTimer::singleShot(
+        0, this, [this] { QTest::mouseClick(part<QPushButton>(box, "BitBtn1"), Qt::LeftButton); });
     QCOMPARE(box->exec(), int(QDialog::Accepted));
     QVERIFY(box.isNull());
 }
