@@ -24,5 +24,6 @@ void StartBackgroundWork(BackgroundTask work, QObject *receiver = nullptr, std::
 // Call it from the thread that started them (the UI thread).
 void StopBackgroundWork();
 
-// How many pieces of work have been started and not yet ended.
+// How many pieces of work have been started and not yet cleared away: running, or returned
+// while the starting thread has not yet handled their end.
 int BackgroundWorkCount();
