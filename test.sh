@@ -1,8 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (the X11 ones start their own Xvfb).
+# Installs what is missing, then runs every test: built as usual with all warnings as errors;
+# each fuzz target for a short while (PLIMZY_FUZZ_SECONDS, 30 by default); and the whole suite
+# again built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, leaks checked.
+# The X11 tests start their own Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
-scripts/build.sh
-cd build
-ctest --output-on-failure -j"$(nproc)"
+
+jobs=$(nproc)
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+echo "== Build and test, warnings as errors (build/)"
+cmake --preset ci "${launcher[@]}" >/dev/null
+cmake --build build -j"$jobs"
+ctest --preset ci -j"$jobs"
+
+echo "== Fuzz targets, ${PLIMZY_FUZZ_SECONDS:-30} s each (build-fuzz/)"
+fuzz/run.sh "${PLIMZY_FUZZ_SECONDS:-30}"
+
+echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)"
+cmake --preset asan-ubsan "${launcher[@]}" >/dev/null
+cmake --build build-asan -j"$jobs"
+ctest --preset asan-ubsan -j"$jobs"

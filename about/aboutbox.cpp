@@ -2,10 +2,12 @@
 
 #include "appidentity.h"
 #include "dragtomove.h"
+#include "linklabel.h"
 #include "openwebpage.h"
 #include "popupbelow.h"
 #include "programfolder.h"
 #include "rain.h"
+#include "windowfont.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -24,17 +26,6 @@
 #include <QUrl>
 
 namespace {
-
-// Tahoma where the system has it, otherwise the nearest plain sans face.
-QFont aboutFont(int pixelSize)
-{
-    QFont font;
-    font.setFamilies({ QStringLiteral("Tahoma"), QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
-        QStringLiteral("Liberation Sans"), QStringLiteral("Arial") });
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 // Our own pictures from the resources; a missing one leaves its place empty rather than
 // keeping the window from opening.
@@ -80,7 +71,7 @@ void TAboutBox::execute(QWidget *parent)
 void TAboutBox::buildLayout()
 {
     setFixedSize(446, 374);
-    setFont(aboutFont(11));
+    setFont(WindowFont(11));
     setPalette(blackPalette(Qt::white));
     // Every pixel comes from the rain's surface; Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -111,7 +102,7 @@ void TAboutBox::buildLayout()
     Label2 = new QLabel(Panel1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(49, 122, 290, 40);
-    Label2->setFont(aboutFont(16));
+    Label2->setFont(WindowFont(16));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -128,7 +119,7 @@ void TAboutBox::buildLayout()
     // after "Info", where it points at the menu.
     BitBtn2->setLayoutDirection(Qt::RightToLeft);
 
-    Label5 = new QLabel(Panel1);
+    Label5 = new LinkLabel(Panel1);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setGeometry(0, 266, 350, 17);
     Label5->setAlignment(Qt::AlignCenter);
@@ -136,7 +127,6 @@ void TAboutBox::buildLayout()
     linkFont.setUnderline(true);
     Label5->setFont(linkFont);
     Label5->setPalette(blackPalette(QColor(0, 255, 0)));
-    Label5->setCursor(Qt::PointingHandCursor);
 
     tmTimer = new QTimer(this);
     tmTimer->setObjectName(QStringLiteral("tmTimer"));
@@ -154,18 +144,18 @@ void TAboutBox::buildLayout()
     connect(tmTimer, &QTimer::timeout, this, &TAboutBox::tmTimerTimer);
     connect(BitBtn1, &QPushButton::clicked, this, &TAboutBox::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TAboutBox::BitBtn2Click);
+    connect(Label5, &LinkLabel::clicked, this, &TAboutBox::Label5Click);
     connect(Credits1, &QAction::triggered, this, &TAboutBox::Credits1Click);
     connect(Howtouninstall1, &QAction::triggered, this, &TAboutBox::Howtouninstall1Click);
     connect(LicensePrivacyPolicy1, &QAction::triggered, this, &TAboutBox::LicensePrivacyPolicy1Click);
     BitBtn1->installEventFilter(this);
     BitBtn2->installEventFilter(this);
-    Label5->installEventFilter(this);
 }
 
 void TAboutBox::FormCreate()
 {
     RainWord = QStringLiteral("zuz");
-    StartRain(*this);
+    StartRain(rain, *this, *tmTimer);
     setWindowTitle(tr("About %1").arg(AppProduct));
     QIcon icon = QApplication::windowIcon();
     if (icon.isNull())
@@ -173,7 +163,7 @@ void TAboutBox::FormCreate()
     Image1->setPixmap(icon.pixmap(32, 32));
     Label2->setText(AppProduct + QLatin1Char(' ') + AppVersion);
     Label5->setText(MakerHost);
-    Label5->setToolTip(QStringLiteral("http://") + MakerHost + QLatin1Char('/'));
+    Label5->setToolTip(MakerPage(QStringLiteral("/")));
     BitBtn1->setText(tr("OK"));
     BitBtn2->setText(tr("Info"));
     Credits1->setText(tr("Credits..."));
@@ -192,9 +182,9 @@ void TAboutBox::FormPaint(QPaintEvent *event)
     // the letters again instead of wiping them.
     QPainter painter(this);
     for (const QRect &rect : event->region()) {
-        if (!outCanvas.rect().contains(rect))
+        if (!rain.outCanvas.rect().contains(rect))
             painter.fillRect(rect, Qt::black);
-        painter.drawImage(rect.topLeft(), outCanvas, rect);
+        painter.drawImage(rect.topLeft(), rain.outCanvas, rect);
     }
 }
 
@@ -206,12 +196,12 @@ void TAboutBox::resizeEvent(QResizeEvent *event)
 
 void TAboutBox::FormResize()
 {
-    ResetRainSurface(*this);
+    ResetRainSurface(rain, *this);
 }
 
 void TAboutBox::tmTimerTimer()
 {
-    RainStep(*this);
+    RainStep(rain, *this);
 }
 
 bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
@@ -224,17 +214,6 @@ bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
             BitBtn2KeyDown(key);
         if (key == Qt::Key_Escape && (watched == BitBtn1 || watched == BitBtn2))
             return true;
-    }
-    if (watched == Label5) {
-        // The link takes its clicks for itself: pressing it must not start dragging the window.
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-            return true;
-        if (event->type() == QEvent::MouseButtonRelease) {
-            auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::LeftButton && Label5->rect().contains(mouse->position().toPoint()))
-                Label5Click();
-            return true;
-        }
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -263,18 +242,17 @@ void TAboutBox::BitBtn2KeyDown(int key)
 
 void TAboutBox::Label5Click()
 {
-    OpenWebPage(QStringLiteral("http://") + MakerHost + QStringLiteral("/"));
+    OpenWebPage(MakerPage(QStringLiteral("/")));
 }
 
 void TAboutBox::Credits1Click()
 {
-    OpenWebPage(QStringLiteral("http://") + MakerHost + QStringLiteral("/blog/credits/"));
+    OpenWebPage(MakerPage(QStringLiteral("/blog/credits/")));
 }
 
 void TAboutBox::Howtouninstall1Click()
 {
-    OpenWebPage(
-        QStringLiteral("http://") + MakerHost + QStringLiteral("/blog/how-to-uninstall-briskel-software/"));
+    OpenWebPage(MakerPage(QStringLiteral("/blog/how-to-uninstall-briskel-software/")));
 }
 
 void TAboutBox::LicensePrivacyPolicy1Click()

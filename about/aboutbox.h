@@ -1,11 +1,10 @@
 #pragma once
+#include "rain.h"
+
 #include <QDialog>
-#include <QFont>
-#include <QHash>
-#include <QImage>
-#include <vector>
 
 class DragToMove;
+class LinkLabel;
 class QAction;
 class QFrame;
 class QLabel;
@@ -26,7 +25,13 @@ public:
     // Shows a new About window modally over parent; it is gone when this returns.
     static void execute(QWidget *parent);
 
-    // Designed components, named as in the window's layout.
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Designed components, named as in the window's layout; tests find them by object name.
     QFrame *Panel1 = nullptr;
     QLabel *Image2 = nullptr;
     QFrame *Bevel1 = nullptr;
@@ -34,38 +39,16 @@ public:
     QLabel *Label2 = nullptr;
     QPushButton *BitBtn1 = nullptr;
     QPushButton *BitBtn2 = nullptr;
-    QLabel *Label5 = nullptr;
+    LinkLabel *Label5 = nullptr;
     QTimer *tmTimer = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QAction *Credits1 = nullptr;
     QAction *Howtouninstall1 = nullptr;
     QAction *LicensePrivacyPolicy1 = nullptr;
 
-    // The rain's drawing state (rain.h). Qt lets a widget paint only from its paint event,
-    // so the rain cannot draw on the window the moment it likes; outCanvas is the window's
-    // surface instead: the rain draws into it cell by cell, the paint event copies it to the
-    // screen, and only the cells a frame touched are repainted.
-    QImage outCanvas;
-    QFont canvasFont;
-    int bitmapWidth = 0;
-    int bitmapHeight = 0;
-    int charWidth = 8;
-    int charHeight = 12;
-    int matrixWidth = 0;
-    int matrixHeight = 0;
-    // Each letter in each colour is drawn once and then only copied.
-    QHash<quint64, QImage> canvasGlyphs;
-    // Cells (row * matrixWidth + column) drawn since the last frame was shown.
-    std::vector<int> touchedCells;
-
+    RainCanvas rain;
     DragToMove *drag = nullptr;
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void FormCreate();
     void FormPaint(QPaintEvent *event);
     void FormResize();

@@ -1,6 +1,9 @@
 #include "popupbelow.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -9,10 +12,39 @@ QPointer<QWidget> LastPopupButton;
 QPointer<QMenu> LastPopupMenu;
 
 namespace {
+
 qint64 tickNow()
 {
     return QDeadlineTimer::current().deadline();
 }
+
+// The press that closed the menu may still be held, and the click it belongs to ends only at
+// the release: the 100 ms count from there. Sees the release before any widget does, once.
+class ReleaseStamp : public QObject
+{
+public:
+    ReleaseStamp()
+        : QObject(QCoreApplication::instance())
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && !done) {
+            done = true;
+            LastPopupTick = tickNow();
+            QCoreApplication::instance()->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    bool done = false;
+};
+
 } // namespace
 
 void ShowPopupBelow(QWidget *button, QMenu *menu)
@@ -33,4 +65,6 @@ void ShowPopupBelow(QWidget *button, QMenu *menu)
     LastPopupTick = tickNow();
     LastPopupButton = button;
     LastPopupMenu = menu;
+    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+        new ReleaseStamp;
 }

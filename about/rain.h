@@ -1,10 +1,15 @@
 #pragma once
 #include <QChar>
+#include <QFont>
+#include <QHash>
+#include <QImage>
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <vector>
 
-class TAboutBox;
+class QTimer;
+class QWidget;
 
 // The falling letters behind the About window: every column carries two heads that each
 // leave a dim copy of their letter one row up and wipe the cell forty rows behind them.
@@ -19,6 +24,26 @@ struct TRainDrop
     QChar lastChar;
 };
 
+// What the rain draws on. Qt lets a widget paint only from its paint event, so the rain cannot
+// draw on the window the moment it likes; outCanvas is the window's surface instead: the rain
+// draws into it cell by cell, the window's paint event copies it to the screen, and only the
+// cells a frame touched are repainted.
+struct RainCanvas
+{
+    QImage outCanvas;
+    QFont canvasFont;
+    int bitmapWidth = 0; // outer size of the window, taken when the rain starts
+    int bitmapHeight = 0;
+    int charWidth = 8;
+    int charHeight = 12;
+    int matrixWidth = 0; // columns
+    int matrixHeight = 0; // rows
+    // Each letter in each colour is drawn once and then only copied.
+    QHash<quint64, QImage> canvasGlyphs;
+    // Cells (row * matrixWidth + column) drawn since the last frame was shown.
+    std::vector<int> touchedCells;
+};
+
 // The table is fixed so that a frame's work stays bounded however wide the window is.
 constexpr int MaxRainDrops = 5000;
 
@@ -28,9 +53,11 @@ extern int RainDropCount;
 extern quint32 RainTick; // frames drawn since the rain started; wraps harmlessly
 extern QString RainWord; // the letters the rain is made of
 
-void StartRain(TAboutBox &box);
-void ResetRainSurface(TAboutBox &box);
-void ResetDrops(TAboutBox &box);
-void AddDrop(TAboutBox &box);
-void RainStep(TAboutBox &box);
-void DrawDropHead(TAboutBox &box, TRainDrop &drop, QChar ch);
+// `window` is the window the rain falls on: its size sets the surface, its font the letters,
+// and it is asked to repaint what a frame drew. `timer` drives the frames.
+void StartRain(RainCanvas &rain, QWidget &window, QTimer &timer);
+void ResetRainSurface(RainCanvas &rain, QWidget &window);
+void ResetDrops(const RainCanvas &rain);
+void AddDrop(const RainCanvas &rain);
+void RainStep(RainCanvas &rain, QWidget &window);
+void DrawDropHead(RainCanvas &rain, TRainDrop &drop, QChar ch);

@@ -1,6 +1,7 @@
 #include "checker.h"
 
 #include "appidentity.h"
+#include "backgroundwork.h"
 #include "machineguid.h"
 #include "postform.h"
 #include "scrambler.h"
@@ -11,16 +12,15 @@
 #include <QDate>
 
 #include <limits>
-#include <thread>
 
 qint32 CheckerStarted = 0;
 std::atomic<bool> CheckDone { false };
 bool NewVersionAvailable = false;
-QString &LatestVersion = *new QString;
-QString &DownloadURL = *new QString;
-QString &InstalledVersion = *new QString;
+QString LatestVersion;
+QString DownloadURL;
+QString InstalledVersion;
 qint64 LaunchCount = 0;
-QString &CheckAddress = *new QString;
+QString CheckAddress;
 
 namespace {
 
@@ -47,23 +47,19 @@ TChecker::TChecker()
     : title(AppTitle)
     , version(AppVersion)
 {
-    CheckAddress = MakerHost + QStringLiteral("/php/check2.php");
+    CheckAddress = MakerAddress(QStringLiteral("/php/check2.php"));
     ++liveWorkers;
-    try {
-        std::thread([this] {
-            try {
-                Execute();
-            } catch (...) {
-                // A settings write failed before the server was asked: the run ends here and
-                // CheckDone stays unset, so no notice can follow.
-            }
-            delete this;
-            --liveWorkers;
-        }).detach();
-    } catch (...) {
+    StartBackgroundWork([this](PostFormAbort &workAbort) {
+        abort = &workAbort;
+        try {
+            Execute();
+        } catch (...) {
+            // A settings write failed before the server was asked: the run ends here and
+            // CheckDone stays unset, so no notice can follow.
+        }
+        delete this;
         --liveWorkers;
-        throw;
-    }
+    });
 }
 
 QStringList TChecker::requestFields() const
@@ -108,7 +104,7 @@ void TChecker::Execute()
     try {
         QString reply;
         try {
-            reply = PostForm(CheckAddress, requestFields(), CheckTimeoutMs);
+            reply = PostForm(CheckAddress, requestFields(), CheckTimeoutMs, abort);
         } catch (...) {
             reply.clear();
         }

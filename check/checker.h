@@ -9,23 +9,24 @@
 // CheckDone (release); the UI thread reads the others only after it has seen CheckDone set
 // (acquire). Nothing else crosses threads, and no locks are taken.
 //
-// The texts are references to objects that are never destroyed: a worker still waiting for the
-// network when the toy quits may write them while the process is ending, and must not find them
-// torn down. Tests that run the worker more than once set every value back to its starting
-// value (empty, false or 0) in between.
+// Tests that run the worker more than once set every value back to its starting value (empty,
+// false or 0) in between.
 
 extern qint32 CheckerStarted; // the check timer has started the worker in this run (UI thread only)
 extern std::atomic<bool> CheckDone; // the worker has finished its run
 extern bool NewVersionAvailable; // the server reported a version other than AppVersion
-extern QString &LatestVersion; // the version the server reported
-extern QString &DownloadURL; // the download page: from the settings, then from the server
-extern QString &InstalledVersion; // "InstalledVersion" as this run found it in the settings
+extern QString LatestVersion; // the version the server reported
+extern QString DownloadURL; // the download page: from the settings, then from the server
+extern QString InstalledVersion; // "InstalledVersion" as this run found it in the settings
 extern qint64 LaunchCount; // starts of the installed version, this one included
-extern QString &CheckAddress; // MakerHost + "/php/check2.php", no scheme
+extern QString CheckAddress; // MakerHost + "/php/check2.php", no scheme
 
-// The update check worker. `new TChecker` starts it on a thread of its own, which runs Execute
-// and then deletes the object. Nobody waits for it: when the toy quits while it still waits for
-// the server, it ends with the process.
+class PostFormAbort;
+
+// The update check worker. `new TChecker` starts it as background work (backgroundwork.h), which
+// runs Execute and then deletes the object. When the application is about to quit, a question
+// still waiting for the server is aborted, so the worker ends at once and leaving waits for
+// nothing.
 //
 // Execute counts the start of this version in the settings, asks the server at CheckAddress
 // whether another version exists, keeps what a valid reply says, and sets CheckDone. Network and
@@ -35,7 +36,7 @@ class TChecker
 {
 public:
     // Takes AppTitle, AppVersion and MakerHost as they are now (they are fixed once the play
-    // window exists) and sets CheckAddress. Throws std::system_error when no thread can be made.
+    // window exists) and sets CheckAddress.
     TChecker();
     TChecker(const TChecker &) = delete;
     TChecker &operator=(const TChecker &) = delete;
@@ -50,6 +51,7 @@ private:
 
     QString title;
     QString version;
+    PostFormAbort *abort = nullptr; // the background work's, while Execute runs
 };
 
 // True while a worker thread is alive, including one that ended without CheckDone.

@@ -1,5 +1,7 @@
 #include "postform.h"
 
+#include "formbody.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QMutex>
@@ -26,27 +28,6 @@ void initCurlOnce()
         if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
             throw PostFormError("cannot initialise libcurl");
     });
-}
-
-// application/x-www-form-urlencoded as browsers write it: letters, digits and "*-._" stay,
-// a space becomes "+", every other byte of the UTF-8 form becomes %XX.
-QByteArray formEncode(const QString &text)
-{
-    QByteArray encoded = text.toUtf8().toPercentEncoding(QByteArray("*-._ "), QByteArray("~"));
-    encoded.replace(' ', '+');
-    return encoded;
-}
-
-QByteArray formBody(const QStringList &fields)
-{
-    QByteArrayList pairs;
-    for (const QString &line : fields) {
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0)
-            continue;
-        pairs.append(formEncode(line.left(eq)) + '=' + formEncode(line.mid(eq + 1)));
-    }
-    return pairs.join('&');
 }
 
 struct Transfer
@@ -115,7 +96,7 @@ struct ListDeleter
     throw PostFormError(QStringLiteral("POST %1 failed: %2").arg(url, what).toStdString());
 }
 
-QString postOnce(const QString &url, bool tls, const QByteArray &body, int timeoutMs)
+QString postOnce(const QString &url, bool tls, const QByteArray &body, int timeoutMs, PostFormAbort *abort)
 {
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
@@ -148,6 +129,8 @@ QString postOnce(const QString &url, bool tls, const QByteArray &body, int timeo
     curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(timeoutMs));
+    // The reply time-out below restarts with every byte; this one does not.
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, 2L * timeoutMs);
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(PostFormMaxReply));
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -167,10 +150,30 @@ QString postOnce(const QString &url, bool tls, const QByteArray &body, int timeo
     // millisecond; libcurl's own inactivity check works in whole seconds.
     if (curl_multi_add_handle(multi.get(), h) != CURLM_OK)
         fail(url, QStringLiteral("cannot start the transfer"));
+    // From here to the end of the function an abort wakes the poll below at once.
+    CURLM *multiHandle = multi.get();
+    struct WakeUpScope
+    {
+        PostFormAbort *abort;
+        ~WakeUpScope()
+        {
+            if (abort)
+                abort->clearWakeUp();
+        }
+    } wakeUpScope { abort };
+    if (abort && !abort->setWakeUp([multiHandle] { curl_multi_wakeup(multiHandle); })) {
+        curl_multi_remove_handle(multiHandle, h);
+        fail(url, QStringLiteral("aborted"));
+    }
     transfer.clock.start();
     CURLcode result = CURLE_OK;
     bool replyTimedOut = false;
+    bool aborted = false;
     for (;;) {
+        if (abort && abort->isAborted()) {
+            aborted = true;
+            break;
+        }
         int running = 0;
         const CURLMcode step = curl_multi_perform(multi.get(), &running);
         if (step != CURLM_OK) {
@@ -198,6 +201,8 @@ QString postOnce(const QString &url, bool tls, const QByteArray &body, int timeo
     }
     curl_multi_remove_handle(multi.get(), h);
 
+    if (aborted)
+        fail(url, QStringLiteral("aborted"));
     if (replyTimedOut)
         fail(url, QStringLiteral("no reply within %1 ms").arg(timeoutMs));
     if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
@@ -222,15 +227,17 @@ void SetPostFormCaFile(const QString &path)
     caFileOverride = path;
 }
 
-QString PostForm(const QString &address, const QStringList &fields, int timeoutMs)
+QString PostForm(const QString &address, const QStringList &fields, int timeoutMs, PostFormAbort *abort)
 {
     initCurlOnce();
-    const QByteArray body = formBody(fields);
+    const QByteArray body = FormBody(fields);
     try {
-        return postOnce(QStringLiteral("https://") + address, true, body, timeoutMs);
+        return postOnce(QStringLiteral("https://") + address, true, body, timeoutMs, abort);
     } catch (const PostFormError &tlsError) {
+        if (abort && abort->isAborted())
+            throw;
         try {
-            return postOnce(QStringLiteral("http://") + address, false, body, timeoutMs);
+            return postOnce(QStringLiteral("http://") + address, false, body, timeoutMs, abort);
         } catch (const PostFormError &plainError) {
             throw PostFormError(std::string(plainError.what()) + " (after " + tlsError.what() + ")");
         }

@@ -1,4 +1,6 @@
 #pragma once
+#include "postformabort.h"
+
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
@@ -21,12 +23,17 @@ inline constexpr qint64 PostFormMaxReply = 1024 * 1024;
 // empty name are left out.
 //
 // `timeoutMs` (more than 0) bounds connecting (TCP and TLS handshake) and, separately, each wait for the
-// server once connected: the call fails when no reply byte has arrived for that long. So a
-// silent server costs about two time-outs per attempt, four for the whole call.
+// server once connected: the call fails when no reply byte has arrived for that long. Each
+// attempt as a whole is capped at two time-outs as well, so a server that trickles its reply
+// cannot hold the call: four time-outs at most for the whole call.
+//
+// `abort`, when given, lets another thread end the call at once: the attempt under way fails
+// and no further attempt is made.
 //
 // Blocks the calling thread; needs no event loop; may be called from several threads at once.
-// Throws PostFormError when both attempts fail, with the second attempt's error.
-QString PostForm(const QString &address, const QStringList &fields, int timeoutMs);
+// Throws PostFormError when both attempts fail, with the second attempt's error, or when aborted.
+QString PostForm(
+    const QString &address, const QStringList &fields, int timeoutMs, PostFormAbort *abort = nullptr);
 
 // The file of CA certificates (PEM) that HTTPS peers are checked against instead of the system's
 // trust store; an empty path restores the system's store. Process-wide; meant for tests.

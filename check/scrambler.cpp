@@ -6,7 +6,10 @@ namespace {
 
 quint16 nextKey(quint16 key, quint8 scrambled)
 {
-    return quint16((key + scrambled) * ScrambleMultiplier + ScrambleAddend);
+    // In unsigned 32 bits: the 16-bit operands would be promoted to int, whose product can pass
+    // 2^31. Only the low 16 bits are kept, so the wrap-around changes nothing.
+    const quint32 wide = (quint32(key) + scrambled) * quint32(ScrambleMultiplier) + ScrambleAddend;
+    return quint16(wide & 0xFFFF);
 }
 
 int hexDigit(QChar c)

@@ -44,12 +44,27 @@ QString CheckReply::url() const
     return hasUrl() ? ExtractTagValue(lines.at(1), QStringLiteral("url")) : QString();
 }
 
+namespace {
+
+bool hasControlCharacter(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 CheckReply ParseCheckReply(const QString &reply)
 {
     CheckReply parsed;
     parsed.lines = SplitReplyLines(reply);
     if (parsed.lines.size() > 3)
         parsed.status = ExtractTagValue(parsed.lines.at(3), QStringLiteral("result"));
+    parsed.hasControlCharacters = hasControlCharacter(parsed.version()) || hasControlCharacter(parsed.url())
+        || hasControlCharacter(parsed.status);
     return parsed;
 }
 

@@ -19,10 +19,16 @@ struct CheckReply
 {
     QStringList lines;
     QString status; // value of the "result" element of line 3, empty without one
+    bool hasControlCharacters = false; // the version, address or result holds one
 
     // The server vouches for lines 0 and 1 only with a result of "0" or "1"; anything else (an
-    // error page, an empty body, a short reply) is treated as no answer at all.
-    bool isValid() const { return status == QLatin1String("0") || status == QLatin1String("1"); }
+    // error page, an empty body, a short reply) is treated as no answer at all. So is a reply
+    // whose values hold control characters (a NUL, an escape): such a value is no version or
+    // address, and it would end up in the settings and on screen.
+    bool isValid() const
+    {
+        return !hasControlCharacters && (status == QLatin1String("0") || status == QLatin1String("1"));
+    }
     bool hasVersion() const { return lines.size() > 0; }
     bool hasUrl() const { return lines.size() > 1; }
     QString version() const; // line 0's "version" element

@@ -1,7 +1,9 @@
 #include "feedbackform.h"
 
 #include "appidentity.h"
+#include "backgroundwork.h"
 #include "postform.h"
+#include "windowfont.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -17,24 +19,12 @@
 #include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QThread>
 
 #include <memory>
 
 namespace {
 
 const QChar CR(13);
-
-QFont tahoma(int pixelSize, bool bold = false)
-{
-    // Tahoma is rarely installed outside Windows; the hint lets the font matcher pick the
-    // nearest sans face instead of a serif default.
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 QFrame *makePanel(const QString &name, QWidget *parent)
 {
@@ -50,7 +40,7 @@ QLabel *makeChoicePanel(
 {
     auto *panel = new QLabel(parent);
     panel->setObjectName(name);
-    panel->setFont(tahoma(16));
+    panel->setFont(WindowFont(16));
     panel->setAlignment(Qt::AlignCenter);
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
@@ -97,7 +87,7 @@ TFeedbackForm::~TFeedbackForm()
 
 void TFeedbackForm::buildLayout()
 {
-    setFont(tahoma(11));
+    setFont(WindowFont(11));
     setFixedSize(525, 326);
 
     Panel3 = makePanel(QStringLiteral("Panel3"), this);
@@ -120,17 +110,17 @@ void TFeedbackForm::buildLayout()
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(tahoma(16));
+    Label1->setFont(WindowFont(16));
     Label1->setContentsMargins(4, 4, 4, 0);
 
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(tahoma(13, true));
+    Label2->setFont(WindowFont(13, true));
     Label2->setContentsMargins(4, 2, 4, 2);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setFont(tahoma(13));
+    Memo1->setFont(WindowFont(13));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(true);
     connect(Memo1->document(), &QTextDocument::contentsChange, this, [this](int at, int, int added) {
@@ -205,7 +195,7 @@ void TFeedbackForm::FormCreate()
 
 QString TFeedbackForm::FeedbackAddress()
 {
-    return MakerHost + QStringLiteral("/php/feedback.php");
+    return MakerAddress(QStringLiteral("/php/feedback.php"));
 }
 
 bool TFeedbackForm::IsValidEmail(const QString &text)
@@ -344,19 +334,18 @@ void TFeedbackForm::startPost(const QString &address, const QStringList &fields)
     BitBtn1->setEnabled(false);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 
-    // The thread sees only its own copies, so it may safely outlive the dialog.
+    // The work sees only its own copies, so it may safely outlive the dialog.
     auto outcome = std::make_shared<PostOutcome>();
-    QThread *worker = QThread::create([address, fields, outcome] {
-        try {
-            outcome->reply = PostForm(address, fields, FeedbackTimeoutMs);
-            outcome->delivered = true;
-        } catch (...) {
-            outcome->delivered = false;
-        }
-    });
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    connect(worker, &QThread::finished, this, [this, outcome] { PostDone(*outcome); });
-    worker->start();
+    StartBackgroundWork(
+        [address, fields, outcome](PostFormAbort &abort) {
+            try {
+                outcome->reply = PostForm(address, fields, FeedbackTimeoutMs, &abort);
+                outcome->delivered = true;
+            } catch (...) {
+                outcome->delivered = false;
+            }
+        },
+        this, [this, outcome] { PostDone(*outcome); });
 }
 
 void TFeedbackForm::PostDone(const PostOutcome &outcome)

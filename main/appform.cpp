@@ -11,6 +11,7 @@
 #include "updatecheck.h"
 #include "versioninfoerror.h"
 #include "versionreader.h"
+#include "windowfont.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,16 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QFont tahoma(int pointSize)
-{
-    // Tahoma is rare outside Windows; the style hint lets the font system pick the closest
-    // sans face instead of a serif default.
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(pointSize);
-    return font;
-}
 
 // Where the stamp goes along one axis: starting at the pointer near the low edge, ending at
 // it near the high edge, centred on it in between.
@@ -67,7 +58,7 @@ TAppForm::~TAppForm() = default;
 void TAppForm::createComponents()
 {
     resize(782, 515);
-    setFont(tahoma(8));
+    setFont(WindowFont(11)); // 8 points on the 96 dpi screen the window was laid out on
     setWindowIcon(QIcon(QStringLiteral(":/images/appicon.png")));
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
@@ -189,9 +180,11 @@ void TAppForm::FormCreate(const QString &executablePath)
     try {
         TEXEVersionData data;
         ReadVersionData(executablePath, data);
+        const quint32 mostSignificant = ReadFixedFileVersion(executablePath) >> 32;
+        // All four texts or none: a window that knows its company but not its version would
+        // build addresses and a settings key from half a name.
         AppCompany = data.CompanyName;
         AppProduct = data.ProductName;
-        const quint32 mostSignificant = ReadFixedFileVersion(executablePath) >> 32;
         AppVersion = QString::asprintf("%d.%d", int(mostSignificant >> 16), int(mostSignificant & 0xFFFF));
         AppTitle = AppCompany + QStringLiteral(" - ") + AppProduct;
         setWindowTitle(AppTitle);
@@ -275,15 +268,18 @@ bool TAppForm::focusNextPrevChild(bool)
 
 void TAppForm::keyPressEvent(QKeyEvent *event)
 {
+    // The first whole character: a key may bring a character outside the Basic Multilingual
+    // Plane (two UTF-16 units) or several characters, and half a pair is no character at all.
     const QString text = event->text();
-    if (text.isEmpty()) {
+    const qsizetype units = text.size() > 1 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate() ? 2 : 1;
+    if (text.isEmpty() || (units == 1 && text.at(0).isSurrogate())) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    FormKeyPress(text.at(0));
+    FormKeyPress(text.left(units));
 }
 
-void TAppForm::FormKeyPress(QChar Key)
+void TAppForm::FormKeyPress(const QString &Key)
 {
     const int colour = Random(3) + 1;
     const qint64 slot = LetterCount % LetterSlots;
@@ -292,7 +288,7 @@ void TAppForm::FormKeyPress(QChar Key)
 
     auto *label = new QLabel(m_client);
     LetterLabels[slot] = label;
-    label->setText(QString(Key));
+    label->setText(Key);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     switch (colour) {
@@ -407,7 +403,7 @@ void TAppForm::Statusbar1Click()
 void TAppForm::Help2Click()
 {
     const QString slug = AppProduct.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
-    OpenWebPage(QStringLiteral("http://") + MakerHost + QStringLiteral("/help/") + slug + QLatin1Char('/'));
+    OpenWebPage(MakerPage(QStringLiteral("/help/") + slug + QLatin1Char('/')));
 }
 
 void TAppForm::SendFeedback1Click()

@@ -53,7 +53,7 @@ public:
     std::vector<QTimer *> LetterTimers;
     qint64 LetterCount = 0;
 
-    void FormKeyPress(QChar Key);
+    void FormKeyPress(const QString &Key); // Key: one character, one or two UTF-16 units
     void YokEt(qint64 kacinciyi);
     void TileImage();
 

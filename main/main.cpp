@@ -1,14 +1,11 @@
 #include "altf4closer.h"
 #include "appform.h"
 #include "apptranslations.h"
-#include "checker.h"
 #include "commandline.h"
 #include "namedmutex.h"
 
 #include <QApplication>
 #include <QLocale>
-#include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -27,17 +24,8 @@ int main(int argc, char *argv[])
     AltF4Closer closer;
     app.installEventFilter(&closer);
 
-    int result = 0;
-    {
-        TAppForm form(QCoreApplication::applicationFilePath());
-        form.show();
-        result = app.exec();
-    }
-    // An update check still waiting on the network must not hold up leaving, nor wake up
-    // among globals that are being torn down: everything worth keeping is on disk already.
-    if (CheckerRunning()) {
-        std::fflush(nullptr);
-        std::_Exit(result);
-    }
-    return result;
+    // Quitting aborts an update check still waiting for the network, so nothing outlives exec().
+    TAppForm form(QCoreApplication::applicationFilePath());
+    form.show();
+    return app.exec();
 }

@@ -3,7 +3,9 @@
 #include "appidentity.h"
 #include "checker.h"
 #include "dragtomove.h"
+#include "linklabel.h"
 #include "openwebpage.h"
+#include "windowfont.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -19,16 +21,6 @@
 qint64 CloseCountdown = 11;
 
 namespace {
-
-QFont tahoma(int pixelSize, bool bold, bool underline)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
 
 // A plain panel: no bevel, the form's colour shows through.
 QWidget *panel(QWidget *parent, const char *name)
@@ -92,19 +84,17 @@ void TNewVer::createComponents()
     Label1 = new QLabel(Panel2);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
-    Label1->setFont(tahoma(11, true, false));
+    Label1->setFont(WindowFont(11, true, false));
     Label1->setFixedHeight(13);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     column->addWidget(Label1);
 
-    Label2 = new QLabel(Panel2);
+    Label2 = new LinkLabel(Panel2);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setTextFormat(Qt::PlainText);
-    Label2->setFont(tahoma(13, false, true));
+    Label2->setFont(WindowFont(13, false, true));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);
-    Label2->setCursor(Qt::PointingHandCursor);
-    Label2->installEventFilter(this);
+    connect(Label2, &LinkLabel::clicked, this, &TNewVer::Label2Click);
     column->addWidget(Label2, 1);
 
     Panel3 = panel(Panel1, "Panel3");
@@ -216,32 +206,11 @@ void TNewVer::Label2Click()
 {
     const bool web = DownloadURL.startsWith(QLatin1String("http://"))
         || DownloadURL.startsWith(QLatin1String("https://"));
-    OpenWebPage(web ? DownloadURL : QStringLiteral("http://") + MakerHost);
+    OpenWebPage(web ? DownloadURL : MakerPage(QString()));
     close();
 }
 
 void TNewVer::Button1Click()
 {
     close();
-}
-
-bool TNewVer::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Label2) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            // Taken here so that pressing the link does not start a drag of the panel below it.
-            return true;
-        case QEvent::MouseButtonRelease: {
-            const auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::LeftButton && Label2->rect().contains(mouse->position().toPoint()))
-                Label2Click();
-            return true;
-        }
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }

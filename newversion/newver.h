@@ -2,6 +2,7 @@
 #include <QWidget>
 
 class DragToMove;
+class LinkLabel;
 class QLabel;
 class QPropertyAnimation;
 class QPushButton;
@@ -27,11 +28,16 @@ public:
     // How long the grow and shrink animations take.
     static constexpr int AnimationMs = 100;
 
+    // Where the notice sits once it is fully shown.
+    QRect homeGeometry() const { return m_home; }
+
+private:
+    // Designed components, named as in the window's layout; tests find them by object name.
     QWidget *Panel1 = nullptr;
     QLabel *Image1 = nullptr;
     QWidget *Panel2 = nullptr;
     QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
+    LinkLabel *Label2 = nullptr;
     QWidget *Panel3 = nullptr;
     QPushButton *Button1 = nullptr;
     QTimer *TimerStart = nullptr;
@@ -45,13 +51,6 @@ public:
     void Label2Click();
     void Button1Click();
 
-    // Where the notice sits once it is fully shown.
-    QRect homeGeometry() const { return m_home; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void FormCreate();
     void createComponents();
     QRect centrePoint() const;

@@ -13,6 +13,7 @@ packages=(
   # Wayland: Qt's platform plugin, the shortcuts-inhibit protocol (scanner, private Qt headers); sway, wtype, grim for its tests
   qt6-wayland qt6-base-private-dev libwayland-dev libwayland-bin wayland-protocols sway wtype grim passwd
   qt6-tools-dev qt6-l10n-tools dpkg-dev file lintian desktop-file-utils appstream man-db  # translations, install and package checks
+  clang libclang-rt-14-dev llvm ccache  # sanitizer and fuzz builds: ASan, UBSan, libFuzzer, llvm-symbolizer
 )
 
 missing=()

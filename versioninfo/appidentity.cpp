@@ -5,3 +5,13 @@ QString AppProduct;
 QString AppTitle;
 QString AppVersion;
 QString MakerHost = QStringLiteral(PLIMZY_MAKER_HOST);
+
+QString MakerPage(const QString &path)
+{
+    return QStringLiteral("http://") + MakerAddress(path);
+}
+
+QString MakerAddress(const QString &path)
+{
+    return MakerHost + path;
+}

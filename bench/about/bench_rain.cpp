@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -30,37 +32,42 @@ Figures summarise(std::vector<double> micros)
 }
 
 // A still About window whose rain covers width x height pixels with the window that large.
-TAboutBox *rainBox(int width, int height)
+// A window that shows a rain's surface the way the About window does.
+class RainWindow : public QWidget
 {
-    auto *box = new TAboutBox;
-    box->tmTimer->stop();
-    box->setFixedSize(width, height);
-    box->bitmapWidth = width;
-    box->bitmapHeight = height;
-    ResetRainSurface(*box);
-    return box;
-}
+public:
+    RainCanvas rain;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        for (const QRect &rect : event->region())
+            painter.drawImage(rect.topLeft(), rain.outCanvas, rect);
+    }
+};
 
 // Frame cost: RainStep alone, or RainStep plus the repaint it asks for when shown.
 void measure(const char *name, int width, int height, bool shown)
 {
-    TAboutBox *box = rainBox(width, height);
+    auto *box = new RainWindow;
+    box->setFixedSize(width, height);
     if (shown) {
         box->show();
         for (int i = 0; i < 20; ++i)
             QCoreApplication::processEvents();
-        box->bitmapWidth = width; // showing resized it, which rebuilt the drops
-        box->bitmapHeight = height;
-        ResetRainSurface(*box);
-        QCoreApplication::processEvents();
     }
+    box->rain.bitmapWidth = width;
+    box->rain.bitmapHeight = height;
+    ResetRainSurface(box->rain, *box);
+    QCoreApplication::processEvents();
     const int frames = 600;
     std::vector<double> micros;
     micros.reserve(frames);
     for (int frame = 0; frame < frames + 50; ++frame) {
         QElapsedTimer timer;
         timer.start();
-        RainStep(*box);
+        RainStep(box->rain, *box);
         if (shown)
             QCoreApplication::processEvents();
         const double elapsed = timer.nsecsElapsed() / 1000.0;
@@ -104,7 +111,7 @@ void cpuWhileOpenAndAfter()
     QTimer::singleShot(300 + period, [&] {
         open = cpuMillis() - before;
         frames = RainTick - ticks;
-        box->BitBtn1->click();
+        box->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
     });
     box->exec();
     std::printf("About window destroyed when closed: %s\n", box.isNull() ? "yes" : "NO");

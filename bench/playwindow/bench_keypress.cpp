@@ -62,7 +62,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     TAppForm form(QCoreApplication::applicationFilePath());
     form.show();
-    QTest::qWaitForWindowExposed(&form);
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        std::fprintf(stderr, "the play window never showed\n");
+        return 1;
+    }
     QTest::qWait(200);
     std::printf("window %dx%d, client %dx%d\n", form.width(), form.height(), form.clientArea()->width(),
         form.clientArea()->height());

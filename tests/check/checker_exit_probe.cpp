@@ -1,5 +1,6 @@
-// Runs the update check worker against the server named on the command line and returns from
-// main() as soon as a line arrives on standard input, whatever the worker is doing.
+// Runs the update check worker against the server named on the command line and quits the
+// application as soon as a line arrives on standard input, whatever the worker is doing. Exits
+// with 3 if the worker is still alive once the application has quit.
 //
 //     checker_exit_probe <host:port> <CA file>
 
@@ -11,6 +12,7 @@
 
 #include <iostream>
 #include <string>
+#include <thread>
 
 int main(int argc, char *argv[])
 {
@@ -24,7 +26,13 @@ int main(int argc, char *argv[])
     MakerHost = QString::fromLocal8Bit(argv[1]);
     SetPostFormCaFile(QString::fromLocal8Bit(argv[2]));
     new TChecker;
-    std::string line;
-    std::getline(std::cin, line);
-    return 0;
+    std::thread reader([] {
+        std::string line;
+        std::getline(std::cin, line);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    });
+    const int result = app.exec();
+    reader.join();
+    return CheckerRunning() ? 3 : result;
 }

@@ -1,5 +1,10 @@
 #include "appform.h"
 #include "appidentity.h"
+#include "urlcatcher.h"
+#include "elffixture.h"
+#include "exeversiondata.h"
+#include "versionblockwriter.h"
+#include "versionreader.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,19 +16,22 @@
 #include <QMovie>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTemporaryDir>
 #include <QUrl>
+#include <QtEndian>
 #include <QtTest>
 #include <memory>
 
-// Collects the addresses the program hands to the browser.
-class UrlCatcher : public QObject
+// `block` with the root's value, the fixed file info, taken out; the tables stay readable.
+QByteArray withoutFixedInfo(const QByteArray &block)
 {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
+    constexpr qsizetype headerAndKey = 40; // 6-byte header, "VS_VERSION_INFO" and its terminator
+    constexpr qsizetype fixedEnd = headerAndKey + 52;
+    QByteArray out = block.left(headerAndKey) + block.mid(fixedEnd);
+    qToLittleEndian(quint16(out.size()), out.data()); // wLength
+    qToLittleEndian(quint16(0), out.data() + 2); // wValueLength
+    return out;
+}
 
 class TestAppForm : public QObject
 {
@@ -235,12 +243,10 @@ private slots:
         AppProduct = product;
         MakerHost = QStringLiteral("maker.test");
         UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
         form->Help2->trigger();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         AppProduct = savedProduct;
         MakerHost = savedHost;
-        QCOMPARE(catcher.urls, QList<QUrl>({ QUrl(address) }));
+        QCOMPARE(catcher.opened, QList<QUrl>({ QUrl(address) }));
     }
 
     void aKeyMakesABigColouredLetterForASecond()
@@ -281,6 +287,42 @@ private slots:
         }
     }
 
+    // The version block of a file whose string table reads but whose fixed version is missing.
+    void halfReadableVersionBlockLeavesAllFourTextsEmpty()
+    {
+        AppCompany = AppProduct = AppTitle = AppVersion = QString();
+        VersionBlockWriter writer;
+        writer.addTranslation(0x0409, 0x04B0);
+        writer.setString(QStringLiteral("040904B0"), QStringLiteral("CompanyName"), QStringLiteral("Half"));
+        writer.setString(QStringLiteral("040904B0"), QStringLiteral("ProductName"), QStringLiteral("Read"));
+        const QByteArray block = withoutFixedInfo(writer.block());
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile file(dir.filePath(QStringLiteral("half")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ElfFixture({ { PLIMZY_VERSION_SECTION, block } }).bytes);
+        file.close();
+        TEXEVersionData strings;
+        ReadVersionData(file.fileName(), strings); // the first read alone succeeds
+        QCOMPARE(strings.CompanyName, QStringLiteral("Half"));
+
+        QString shown;
+        QTimer::singleShot(100, [&shown] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        TAppForm half(file.fileName());
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(AppCompany, QString());
+        QCOMPARE(AppProduct, QString());
+        QCOMPARE(AppTitle, QString());
+        QCOMPARE(AppVersion, QString());
+        QCOMPARE(half.windowTitle(), QString());
+        QCOMPARE(half.size(), QSize(782, 515));
+    }
+
     void whichKeysMakeLetters_data()
     {
         QTest::addColumn<int>("key");
@@ -316,6 +358,31 @@ private slots:
             QTest::sendKeyEvent(
                 QTest::KeyAction::Press, form.get(), Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
         }
+        const QList<QLabel *> letters = liveLetters();
+        if (caption.isEmpty()) {
+            QVERIFY(letters.isEmpty());
+        } else {
+            QCOMPARE(letters.size(), 1);
+            QCOMPARE(letters.first()->text(), caption);
+        }
+    }
+
+    void keyTextGivesItsFirstWholeCharacter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption"); // empty: no letter
+        QTest::newRow("outside the basic plane") << QStringLiteral("\U0001F986") << QStringLiteral("\U0001F986");
+        QTest::newRow("two characters") << QStringLiteral("ab") << QStringLiteral("a");
+        QTest::newRow("wide one, then more") << QStringLiteral("\U0001D11Ex") << QStringLiteral("\U0001D11E");
+        QTest::newRow("lone high surrogate") << QString(QChar(0xD83E)) << QString();
+        QTest::newRow("lone low surrogate first") << QString(QChar(0xDD86)) + QLatin1Char('a') << QString();
+    }
+
+    void keyTextGivesItsFirstWholeCharacter()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, caption);
+        QTest::sendKeyEvent(QTest::KeyAction::Press, form.get(), Qt::Key_unknown, text, Qt::NoModifier);
         const QList<QLabel *> letters = liveLetters();
         if (caption.isEmpty()) {
             QVERIFY(letters.isEmpty());

@@ -134,9 +134,9 @@ private slots:
 
         LatestVersion = QStringLiteral("9.7");
         TNewVer notice;
-        QCOMPARE(notice.Label1->text(), expected.notice);
-        QVERIFY2(
-            notice.Label2->text().contains(QStringLiteral("Plimzy 9.7")), qPrintable(notice.Label2->text()));
+        QCOMPARE(notice.findChild<QLabel *>(QStringLiteral("Label1"))->text(), expected.notice);
+        const QString link = notice.findChild<QLabel *>(QStringLiteral("Label2"))->text();
+        QVERIFY2(link.contains(QStringLiteral("Plimzy 9.7")), qPrintable(link));
     }
 
     // The dialog speaks the parent's language; what it sends the maker stays English.

@@ -131,6 +131,7 @@ struct TestHttpServer::Shared
     qint64 hugeSize = 2 * 1024 * 1024;
     bool announceHugeLength = true;
     int delayMs = 0;
+    int trickleMs = 500;
     QList<Request> requests;
     int connections = 0;
 };
@@ -286,6 +287,10 @@ private:
                 contentType = shared->contentType;
             }
         }
+        if (mode == Trickle) {
+            trickle(socket);
+            return;
+        }
         QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
         head += "Content-Type: " + contentType + "\r\n";
         if (announceLength)
@@ -294,6 +299,21 @@ private:
         socket->write(head);
         socket->write(body);
         socket->disconnectFromHost();
+    }
+
+    void trickle(QTcpSocket *socket)
+    {
+        int intervalMs;
+        {
+            QMutexLocker lock(&shared->mutex);
+            intervalMs = shared->trickleMs;
+        }
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1000000\r\n"
+                      "Connection: close\r\n\r\n");
+        // Owned by the socket, so it stops when the client goes away or the server shuts down.
+        auto *timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [socket] { socket->write("x"); });
+        timer->start(intervalMs);
     }
 
     const Transport transport;
@@ -356,6 +376,12 @@ void TestHttpServer::setReply(int status, const QByteArray &body, const QByteArr
     shared->status = status;
     shared->body = body;
     shared->contentType = contentType;
+}
+
+void TestHttpServer::setTrickleInterval(int ms)
+{
+    QMutexLocker lock(&shared->mutex);
+    shared->trickleMs = ms;
 }
 
 void TestHttpServer::setMode(Mode mode)

@@ -40,6 +40,9 @@ public:
         AcceptThenClose,
         // Answer 200 with setHugeReplySize() bytes of 'x'.
         HugeReply,
+        // Answer 200 announcing a long body, then send it one byte every setTrickleInterval()
+        // ms: a server that is never quiet for long and never done.
+        Trickle,
     };
 
     struct Request
@@ -76,6 +79,8 @@ public:
     void setHugeReplySize(qint64 bytes, bool announceLength = true);
     // Wait this long after a complete request before answering (Answer and HugeReply modes).
     void setReplyDelay(int ms);
+    // Time between two body bytes in the Trickle mode (500 ms unless set).
+    void setTrickleInterval(int ms);
 
     // Complete requests received so far, oldest first.
     QList<Request> requests() const;

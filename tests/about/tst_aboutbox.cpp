@@ -3,6 +3,7 @@
 #include "popupbelow.h"
 #include "programfolder.h"
 #include "rain.h"
+#include "urlcatcher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,16 +18,16 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
-// Stands in for the browser and the text viewer: remembers what it was asked to open.
-class UrlCatcher : public QObject
+// A designed component of `window`, found by its name.
+template<class T> T *part(QObject *window, const char *name)
 {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
+    T *found = window->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no component %s", name);
+    return found;
+}
 
 // Closes the first message box that comes up while it lives, remembering what it said.
 class MessageBoxCloser : public QObject
@@ -75,6 +76,7 @@ private slots:
     void infoMenuOpensBelowTheButton();
     void clickThatClosesTheMenuDoesNotReopenIt();
     void clickAfterAPauseReopensTheMenu();
+    void heldPressThatClosesTheMenuDoesNotReopenIt();
     void licenseOpensInTheViewer();
     void licenseMissing();
     void escapeOnAButtonCloses_data();
@@ -102,8 +104,6 @@ void TestAboutBox::initTestCase()
     AppProduct = QStringLiteral("Plimzy");
     AppVersion = QStringLiteral("1.2");
     MakerHost = QStringLiteral("maker.test");
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     // "License..." looks beside the running program, which here is this test.
     licensePath = ProgramFolder() + QStringLiteral("license.txt");
     QFile existing(licensePath);
@@ -114,8 +114,6 @@ void TestAboutBox::initTestCase()
 
 void TestAboutBox::cleanupTestCase()
 {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 void TestAboutBox::init()
@@ -260,7 +258,7 @@ void TestAboutBox::webAddresses()
         QTest::mouseClick(box->findChild<QLabel *>(trigger), Qt::LeftButton);
     } else {
         // Chosen from the menu the way a user does: open it, pick the item.
-        auto *menu = box->PopupMenu1;
+        auto *menu = part<QMenu>(box, "PopupMenu1");
         connect(menu, &QMenu::aboutToShow, this, [menu, trigger] {
             QTimer::singleShot(20, menu, [menu, trigger] {
                 QAction *action = menu->findChild<QAction *>(trigger);
@@ -269,7 +267,7 @@ void TestAboutBox::webAddresses()
                 QTest::keyClick(menu, Qt::Key_Return);
             });
         });
-        QTest::mouseClick(box->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(box, "BitBtn2"), Qt::LeftButton);
     }
     QCOMPARE(catcher.opened, QList<QUrl> { QUrl(address) });
     QCOMPARE(box->pos(), before);
@@ -278,46 +276,88 @@ void TestAboutBox::webAddresses()
 void TestAboutBox::infoMenuOpensBelowTheButton()
 {
     QVERIFY(openBox());
-    watchMenu(box->PopupMenu1);
-    QTest::mouseClick(box->BitBtn2, Qt::LeftButton);
+    watchMenu(part<QMenu>(box, "PopupMenu1"));
+    QTest::mouseClick(part<QPushButton>(box, "BitBtn2"), Qt::LeftButton);
     QCOMPARE(menuShown, 1);
-    QCOMPARE(menuPos, box->BitBtn2->mapToGlobal(QPoint(0, box->BitBtn2->height())));
-    QCOMPARE(LastPopupButton.data(), box->BitBtn2);
-    QCOMPARE(LastPopupMenu.data(), box->PopupMenu1);
+    QCOMPARE(menuPos,
+        part<QPushButton>(box, "BitBtn2")
+            ->mapToGlobal(QPoint(0, part<QPushButton>(box, "BitBtn2")->height())));
+    QCOMPARE(LastPopupButton.data(), part<QPushButton>(box, "BitBtn2"));
+    QCOMPARE(LastPopupMenu.data(), part<QMenu>(box, "PopupMenu1"));
 }
 
 void TestAboutBox::clickThatClosesTheMenuDoesNotReopenIt()
 {
     QVERIFY(openBox());
-    watchMenu(box->PopupMenu1);
-    QTest::mouseClick(box->BitBtn2, Qt::LeftButton);
+    watchMenu(part<QMenu>(box, "PopupMenu1"));
+    QTest::mouseClick(part<QPushButton>(box, "BitBtn2"), Qt::LeftButton);
     QCOMPARE(menuShown, 1);
     // The click that closed the menu arrives right after it is gone.
-    QTest::mouseClick(box->BitBtn2, Qt::LeftButton, {}, QPoint(), 0);
+    QTest::mouseClick(part<QPushButton>(box, "BitBtn2"), Qt::LeftButton, {}, QPoint(), 0);
     QCOMPARE(menuShown, 1);
     QVERIFY(LastPopupButton.isNull());
     QVERIFY(LastPopupMenu.isNull());
     // The pair is forgotten, so the next click opens it again at once.
-    QTest::mouseClick(box->BitBtn2, Qt::LeftButton, {}, QPoint(), 0);
+    QTest::mouseClick(part<QPushButton>(box, "BitBtn2"), Qt::LeftButton, {}, QPoint(), 0);
     QCOMPARE(menuShown, 2);
     // The rule is for one button and one menu: another menu under the same button shows.
     QMenu other;
     watchMenu(&other);
     other.addAction(QStringLiteral("x"));
-    ShowPopupBelow(box->BitBtn2, &other);
+    ShowPopupBelow(part<QPushButton>(box, "BitBtn2"), &other);
     QCOMPARE(menuShown, 3);
 }
 
 void TestAboutBox::clickAfterAPauseReopensTheMenu()
 {
     QVERIFY(openBox());
-    watchMenu(box->PopupMenu1);
-    QTest::mouseClick(box->BitBtn2, Qt::LeftButton);
+    watchMenu(part<QMenu>(box, "PopupMenu1"));
+    QTest::mouseClick(part<QPushButton>(box, "BitBtn2"), Qt::LeftButton);
     QCOMPARE(menuShown, 1);
     QTest::qWait(150);
-    QTest::mouseClick(box->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>(box, "BitBtn2"), Qt::LeftButton);
     QCOMPARE(menuShown, 2);
-    QCOMPARE(LastPopupButton.data(), box->BitBtn2);
+    QCOMPARE(LastPopupButton.data(), part<QPushButton>(box, "BitBtn2"));
+}
+
+// The press that closes the menu may be held: its click ends only at the release, however long
+// after, and must not open the menu again. The press and the release go through the window, as
+// the mouse's do, so that the open menu sees the press and closes on it.
+void TestAboutBox::heldPressThatClosesTheMenuDoesNotReopenIt()
+{
+    QVERIFY(openBox());
+    auto *info = box->findChild<QPushButton *>(QStringLiteral("BitBtn2"));
+    auto *menu = box->findChild<QMenu *>(QStringLiteral("PopupMenu1"));
+    QVERIFY(info && menu);
+    QWindow *window = box->windowHandle();
+    const QPoint onInfo = info->mapTo(box, info->rect().center());
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, window, onInfo] {
+        ++menuShown;
+        if (menuShown == 1)
+            QTimer::singleShot(50, menu, [menu, window, onInfo] {
+                // While the menu is up it has the mouse to itself, as with the grab of a real
+                // popup: the press lands on the menu's window, outside the menu, and closes it.
+                QWindow *popup = menu->windowHandle();
+                QTest::mousePress(
+                    popup, Qt::LeftButton, {}, popup->mapFromGlobal(window->mapToGlobal(onInfo)));
+                // Windows then hands the same press on to what lies under the pointer, the button;
+                // Qt does that only where the platform asks for it, so it is done here by hand.
+                QTest::mousePress(window, Qt::LeftButton, {}, onInfo);
+            });
+        else
+            QTimer::singleShot(20, menu, [menu] { menu->close(); });
+    });
+    QTest::mouseClick(window, Qt::LeftButton, {}, onInfo);
+    QCOMPARE(menuShown, 1);
+    QTRY_VERIFY(menu->isHidden());
+    QTest::qWait(300);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, onInfo);
+    QTest::qWait(50);
+    QCOMPARE(menuShown, 1);
+    // The next click after a pause opens it as usual.
+    QTest::qWait(150);
+    QTest::mouseClick(window, Qt::LeftButton, {}, onInfo);
+    QCOMPARE(menuShown, 2);
 }
 
 void TestAboutBox::licenseOpensInTheViewer()
@@ -328,7 +368,7 @@ void TestAboutBox::licenseOpensInTheViewer()
     file.close();
     QVERIFY(openBox());
     MessageBoxCloser message;
-    box->LicensePrivacyPolicy1->trigger();
+    part<QAction>(box, "LicensePrivacyPolicy1")->trigger();
     QCOMPARE(catcher.opened, QList<QUrl> { QUrl::fromLocalFile(licensePath) });
     QTest::qWait(50);
     QVERIFY(!message.seen);
@@ -339,7 +379,7 @@ void TestAboutBox::licenseMissing()
     QFile::remove(licensePath);
     QVERIFY(openBox());
     MessageBoxCloser message;
-    box->LicensePrivacyPolicy1->trigger();
+    part<QAction>(box, "LicensePrivacyPolicy1")->trigger();
     QVERIFY(message.seen);
     QCOMPARE(message.title, QStringLiteral("License"));
     QCOMPARE(message.text, QStringLiteral("File not found!"));
@@ -373,7 +413,8 @@ void TestAboutBox::escapeOnAButtonCloses()
 void TestAboutBox::okClosesTheModalWindow()
 {
     box = new TAboutBox;
-    QTimer::singleShot(0, this, [this] { QTest::mouseClick(box->BitBtn1, Qt::LeftButton); });
+    QTimer::singleShot(
+        0, this, [this] { QTest::mouseClick(part<QPushButton>(box, "BitBtn1"), Qt::LeftButton); });
     QCOMPARE(box->exec(), int(QDialog::Accepted));
     QVERIFY(box.isNull());
 }
@@ -431,4 +472,4 @@ void TestAboutBox::dragging()
 }
 
 QTEST_MAIN(TestAboutBox)
-#include "test_aboutbox.moc"
+#include "tst_aboutbox.moc"

@@ -208,4 +208,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestSettingsStore)
-#include "test_settingsstore.moc"
+#include "tst_settingsstore.moc"

@@ -96,7 +96,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 5000);
         auto notices = play->findChildren<TNewVer *>();
         QCOMPARE(notices.size(), 1);
-        QCOMPARE(notices[0]->Label2->text(), "Click to download Plimzy 1.3");
+        QCOMPARE(notices[0]->findChild<QLabel *>("Label2")->text(), "Click to download Plimzy 1.3");
         QTRY_VERIFY_WITH_TIMEOUT(notices[0]->isVisible(), 1000);
         QCOMPARE(server.requestCount(), 1); // many ticks, one check
         QVERIFY(ticks >= 2);
@@ -140,4 +140,4 @@ private slots:
 };
 
 QTEST_MAIN(TestUpdateCheck)
-#include "test_updatecheck.moc"
+#include "tst_updatecheck.moc"

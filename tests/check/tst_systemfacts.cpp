@@ -118,4 +118,4 @@ int main(int argc, char *argv[])
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_systemfacts.moc"
+#include "tst_systemfacts.moc"

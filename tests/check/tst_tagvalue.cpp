@@ -174,4 +174,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestTagValue)
-#include "test_tagvalue.moc"
+#include "tst_tagvalue.moc"

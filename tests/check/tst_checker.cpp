@@ -1,4 +1,5 @@
 #include "appidentity.h"
+#include "backgroundwork.h"
 #include "checker.h"
 #include "machineguid.h"
 #include "postform.h"
@@ -244,6 +245,14 @@ private slots:
         QTest::newRow("error status, valid body")
             << 500 << reply("1.3") << true << QVariant("1.3") << QVariant(url);
         QTest::newRow("empty body") << 200 << QByteArray() << false << none << none;
+        QTest::newRow("NUL and bad UTF-8 in the url")
+            << 200 << reply("1.3", QByteArray("https://downloads.example/\0get\xff\xfe", 32)) << false << none
+            << none;
+        QTest::newRow("NUL in the version")
+            << 200 << reply(QByteArray("1.3\0", 4)) << false << none << none;
+        QTest::newRow("escape in the version") << 200 << reply("1.\x1b[2J3") << false << none << none;
+        QTest::newRow("DEL in the url") << 200 << reply("1.3", "https://downloads.example/\x7f") << false
+                                        << none << none;
     }
 
     void replies()
@@ -368,6 +377,41 @@ private slots:
         QCOMPARE(storedText("HowMany"), "1");
     }
 
+    // Stopping the background work (as quitting does) wakes a worker that waits for the server:
+    // it ends at once, well inside its time-out, and goes away.
+    void stopWakesAWaitingWorker_data()
+    {
+        QTest::addColumn<Server::Transport>("transport");
+        QTest::newRow("TLS reply") << Server::Tls; // waiting for the reply
+        QTest::newRow("plain") << Server::Plain; // waiting in the TLS handshake
+    }
+
+    void stopWakesAWaitingWorker()
+    {
+        QFETCH(Server::Transport, transport);
+        Server server(transport);
+        server.setMode(Server::NeverAnswer);
+        pointAt(server);
+        new TChecker;
+        if (transport == Server::Tls)
+            QVERIFY(server.waitForRequests(1, CheckTimeoutMs));
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(server.connectionCount() == 1, CheckTimeoutMs);
+        QTest::qWait(200);
+        QVERIFY(CheckerRunning());
+        QElapsedTimer clock;
+        clock.start();
+        StopBackgroundWork();
+        const qint64 took = clock.elapsed();
+        QVERIFY2(took < 2000, qPrintable(QString::number(took)));
+        QVERIFY(!CheckerRunning());
+        QCOMPARE(BackgroundWorkCount(), 0);
+        QVERIFY(!NewVersionAvailable);
+        QCOMPARE(storedText("HowMany"), "1");
+        // Aborted means no second attempt over plain HTTP either.
+        QCOMPARE(server.connectionCount(), 1);
+    }
+
     // A settings write that fails before the server is asked ends the worker without CheckDone.
     void settingsNotWritable()
     {
@@ -431,7 +475,7 @@ private slots:
         QVERIFY(ended);
         const qint64 took = clock.elapsed();
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(probe.exitCode(), 0);
+        QVERIFY2(probe.exitCode() == 0, probe.readAllStandardError().constData());
         // Far inside the worker's 10 s wait, with room for starting a process on a busy machine.
         QVERIFY2(took < 3000, qPrintable(QString::number(took)));
         QCOMPARE(probe.readAllStandardError(), QByteArray());
@@ -442,4 +486,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestChecker)
-#include "test_checker.moc"
+#include "tst_checker.moc"

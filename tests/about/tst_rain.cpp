@@ -1,30 +1,56 @@
 #include "aboutbox.h"
 #include "rain.h"
+#include "windowfont.h"
 
 #include <QFrame>
 #include <QPaintEvent>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace {
 
-// A fresh About window whose rain does not move on its own, so a test drives every frame.
-std::unique_ptr<TAboutBox> stillBox()
+// A window of the About window's size and font with a rain of its own that does not move on
+// its own, so a test drives every frame.
+struct StillRain
 {
-    auto box = std::make_unique<TAboutBox>();
-    box->tmTimer->stop();
-    return box;
+    QWidget window;
+    QTimer timer;
+    RainCanvas rain;
+
+    StillRain()
+    {
+        window.resize(446, 374);
+        window.setFont(WindowFont(11));
+        RainWord = QStringLiteral("zuz");
+        StartRain(rain, window, timer);
+        timer.stop();
+    }
+};
+
+std::unique_ptr<StillRain> stillBox()
+{
+    return std::make_unique<StillRain>();
 }
 
-QRect cellRect(const TAboutBox &box, int column, int row)
+// A designed component of `window`, found by its name.
+template<class T> T *part(QObject *window, const char *name)
+{
+    T *found = window->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no component %s", name);
+    return found;
+}
+
+QRect cellRect(const RainCanvas &box, int column, int row)
 {
     return QRect(column * box.charWidth, row * box.charHeight, box.charWidth, box.charHeight);
 }
 
 // The colours found in a cell of the surface.
-QSet<QRgb> cellColors(const TAboutBox &box, int column, int row)
+QSet<QRgb> cellColors(const RainCanvas &box, int column, int row)
 {
     QSet<QRgb> colors;
     const QRect rect = cellRect(box, column, row);
@@ -35,7 +61,7 @@ QSet<QRgb> cellColors(const TAboutBox &box, int column, int row)
 }
 
 // Which pixels of a cell are lit, whatever their colour: the shape of the letter there.
-QImage cellShape(const TAboutBox &box, int column, int row)
+QImage cellShape(const RainCanvas &box, int column, int row)
 {
     QImage shape(box.charWidth, box.charHeight, QImage::Format_Grayscale8);
     shape.fill(0);
@@ -99,14 +125,14 @@ void TestRain::geometry()
     QFETCH(int, rows);
     QFETCH(int, drops);
     auto box = stillBox();
-    box->bitmapWidth = width;
-    box->bitmapHeight = height;
-    ResetRainSurface(*box);
-    QCOMPARE(box->matrixWidth, columns);
-    QCOMPARE(box->matrixHeight, rows);
+    box->rain.bitmapWidth = width;
+    box->rain.bitmapHeight = height;
+    ResetRainSurface(box->rain, box->window);
+    QCOMPARE(box->rain.matrixWidth, columns);
+    QCOMPARE(box->rain.matrixHeight, rows);
     QCOMPARE(RainDropCount, drops);
-    QCOMPARE(box->charWidth, 8);
-    QCOMPARE(box->charHeight, 12);
+    QCOMPARE(box->rain.charWidth, 8);
+    QCOMPARE(box->rain.charHeight, 12);
     // Two heads per column, the columns dealt out in order, each at a random height.
     for (int i = 0; i < RainDropCount; ++i) {
         const TRainDrop &drop = RainDrops[i];
@@ -116,21 +142,25 @@ void TestRain::geometry()
         QVERIFY(drop.brightness >= 0 && drop.brightness <= 99);
     }
     // The surface is the window's, however large the matrix is.
-    QCOMPARE(box->outCanvas.size(), box->size());
+    QCOMPARE(box->rain.outCanvas.size(), box->window.size());
 }
 
 void TestRain::startTakesTheWindowSize()
 {
-    // Offscreen a window has no frame, so its outer size is its client size.
+    // Offscreen a window has no frame, so its outer size is its client size: 446 x 374 pixels
+    // make 55 columns of two drops each, on 31 rows.
     TAboutBox box;
-    QCOMPARE(box.bitmapWidth, 446);
-    QCOMPARE(box.bitmapHeight, 374);
-    QCOMPARE(box.matrixWidth, 55);
-    QCOMPARE(box.matrixHeight, 31);
     QCOMPARE(RainDropCount, 110);
+    int lastColumn = 0;
+    for (int i = 0; i < RainDropCount; ++i) {
+        QVERIFY(RainDrops[i].row >= 0 && RainDrops[i].row < 31);
+        lastColumn = std::max(lastColumn, RainDrops[i].column);
+    }
+    QCOMPARE(lastColumn, 54);
     QCOMPARE(RainWord, QStringLiteral("zuz"));
-    QVERIFY(box.tmTimer->isActive());
-    QCOMPARE(box.tmTimer->interval(), 50);
+    auto *timer = part<QTimer>(&box, "tmTimer");
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 50);
     QCOMPARE(RainTick, 0u);
     QTRY_VERIFY_WITH_TIMEOUT(RainTick >= 2, 2000);
 }
@@ -153,7 +183,7 @@ void TestRain::movesEverySpeedFrames()
     RainTick = 0;
     QList<int> seen;
     for (int frame = 0; frame < rows.size(); ++frame) {
-        RainStep(*box);
+        RainStep(box->rain, box->window);
         seen << RainDrops[0].row;
         // Moving or not, the head is drawn every frame.
         QVERIFY(RainWord.contains(RainDrops[0].lastChar));
@@ -177,10 +207,10 @@ void TestRain::restartsBelowTheBottom()
     QFETCH(int, row);
     QFETCH(bool, restarts);
     auto box = stillBox();
-    QCOMPARE(box->matrixHeight, 31);
+    QCOMPARE(box->rain.matrixHeight, 31);
     placeSingleDrop(4, row, 1, 80);
     RainTick = 0;
-    RainStep(*box);
+    RainStep(box->rain, box->window);
     if (restarts) {
         QCOMPARE(RainDrops[0].row, 0);
         QVERIFY(RainDrops[0].speed >= 1 && RainDrops[0].speed <= 3);
@@ -209,19 +239,19 @@ void TestRain::erasesFortyRowsBehind()
     QFETCH(int, matrixHeight);
     QFETCH(int, erased);
     auto box = stillBox();
-    box->outCanvas.fill(Qt::white);
-    box->matrixHeight = matrixHeight;
+    box->rain.outCanvas.fill(Qt::white);
+    box->rain.matrixHeight = matrixHeight;
     TRainDrop drop { 3, row, 1, 99, QChar() };
-    DrawDropHead(*box, drop, u'z');
-    QCOMPARE(cellColors(*box, 3, erased), QSet<QRgb> { qRgb(0, 0, 0) });
+    DrawDropHead(box->rain, drop, u'z');
+    QCOMPARE(cellColors(box->rain, 3, erased), QSet<QRgb> { qRgb(0, 0, 0) });
     // Only that cell of the column is wiped; the head and the trail are drawn, not blanked.
     for (int other = 0; other < 30; ++other) {
         if (other == erased || other == row || other == row - 1)
             continue;
-        QVERIFY2(cellColors(*box, 3, other) == QSet<QRgb> { qRgb(255, 255, 255) },
+        QVERIFY2(cellColors(box->rain, 3, other) == QSet<QRgb> { qRgb(255, 255, 255) },
             qPrintable(QString::number(other)));
     }
-    QVERIFY(cellColors(*box, 2, erased) == QSet<QRgb> { qRgb(255, 255, 255) });
+    QVERIFY(cellColors(box->rain, 2, erased) == QSet<QRgb> { qRgb(255, 255, 255) });
     QCOMPARE(drop.lastChar, QChar(u'z'));
 }
 
@@ -243,18 +273,18 @@ void TestRain::headAndTrailColors()
     QFETCH(QRgb, head);
     QFETCH(QRgb, trail);
     auto box = stillBox();
-    box->outCanvas.fill(Qt::white);
+    box->rain.outCanvas.fill(Qt::white);
     TRainDrop drop { 2, 6, 1, brightness, QChar() };
-    DrawDropHead(*box, drop, u'z');
+    DrawDropHead(box->rain, drop, u'z');
     // Each letter replaces its whole cell: black behind it, the letter in one flat colour.
     const QRgb black = qRgb(0, 0, 0);
     const QSet<QRgb> expectHead = head == black ? QSet<QRgb> { black } : QSet<QRgb> { black, head };
     const QSet<QRgb> expectTrail = trail == black ? QSet<QRgb> { black } : QSet<QRgb> { black, trail };
-    QCOMPARE(cellColors(*box, 2, 6), expectHead);
-    QCOMPARE(cellColors(*box, 2, 5), expectTrail);
+    QCOMPARE(cellColors(box->rain, 2, 6), expectHead);
+    QCOMPARE(cellColors(box->rain, 2, 5), expectTrail);
     // The trail is the same letter as the head.
     if (trail != black)
-        QCOMPARE(cellShape(*box, 2, 5), cellShape(*box, 2, 6));
+        QCOMPARE(cellShape(box->rain, 2, 5), cellShape(box->rain, 2, 6));
 }
 
 void TestRain::onlyLettersOfTheWord_data()
@@ -273,30 +303,30 @@ void TestRain::onlyLettersOfTheWord()
     const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
     QHash<QChar, QImage> shapes;
     for (QChar letter : alphabet) {
-        box->outCanvas.fill(Qt::black);
+        box->rain.outCanvas.fill(Qt::black);
         TRainDrop drop { 1, 0, 1, 99, QChar() };
-        DrawDropHead(*box, drop, letter);
-        shapes.insert(letter, cellShape(*box, 1, 0));
+        DrawDropHead(box->rain, drop, letter);
+        shapes.insert(letter, cellShape(box->rain, 1, 0));
     }
     for (QChar letter : word)
         QVERIFY(!shapes.value(letter).isNull());
 
     RainWord = word;
-    box->bitmapWidth = box->width();
-    box->bitmapHeight = box->height();
-    ResetRainSurface(*box);
+    box->rain.bitmapWidth = box->window.width();
+    box->rain.bitmapHeight = box->window.height();
+    ResetRainSurface(box->rain, box->window);
     for (int frame = 0; frame < 80; ++frame) {
-        RainStep(*box);
+        RainStep(box->rain, box->window);
         for (int i = 0; i < RainDropCount; ++i)
             QVERIFY(word.contains(RainDrops[i].lastChar));
     }
-    QImage blank(box->charWidth, box->charHeight, QImage::Format_Grayscale8);
+    QImage blank(box->rain.charWidth, box->rain.charHeight, QImage::Format_Grayscale8);
     blank.fill(0);
     // Read every whole cell of the surface: each is empty or shows a letter of the word.
     int lit = 0;
-    for (int row = 0; row < box->outCanvas.height() / box->charHeight; ++row) {
-        for (int column = 0; column < box->outCanvas.width() / box->charWidth; ++column) {
-            const QImage shape = cellShape(*box, column, row);
+    for (int row = 0; row < box->rain.outCanvas.height() / box->rain.charHeight; ++row) {
+        for (int column = 0; column < box->rain.outCanvas.width() / box->rain.charWidth; ++column) {
+            const QImage shape = cellShape(box->rain, column, row);
             if (shape == blank)
                 continue;
             ++lit;
@@ -324,13 +354,26 @@ public:
 
 void TestRain::repaintsOnlyTouchedCellsAroundThePanel()
 {
-    auto box = stillBox();
+    // The About window itself, its rain moved a frame at a time by its own timer: started
+    // with no wait, and stopped again right after the window's step.
+    auto box = std::make_unique<TAboutBox>();
+    auto *timer = part<QTimer>(box.get(), "tmTimer");
+    auto *panel1 = part<QFrame>(box.get(), "Panel1");
+    timer->stop();
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
     QTest::qWait(20);
+    connect(timer, &QTimer::timeout, timer, &QTimer::stop);
+    auto oneFrame = [timer] {
+        const quint32 before = RainTick;
+        timer->start(0);
+        QTRY_VERIFY(RainTick == before + 1);
+    };
     for (int frame = 0; frame < 3; ++frame)
-        RainStep(*box);
+        oneFrame();
     QCoreApplication::processEvents();
+    RainCanvas cells; // 8 x 12 pixels, as the window's rain
+    const int matrixHeight = box->height() / cells.charHeight;
 
     // The cells the next frame may touch: head, trail and the erased tail of every drop.
     QRegion reach;
@@ -338,27 +381,27 @@ void TestRain::repaintsOnlyTouchedCellsAroundThePanel()
         const TRainDrop &drop = RainDrops[i];
         int tail = drop.row - 40;
         while (tail < 0)
-            tail += box->matrixHeight + 1;
-        reach += cellRect(*box, drop.column, tail);
-        reach += cellRect(*box, drop.column, drop.row);
+            tail += matrixHeight + 1;
+        reach += cellRect(cells, drop.column, tail);
+        reach += cellRect(cells, drop.column, drop.row);
         if (drop.row > 0)
-            reach += cellRect(*box, drop.column, drop.row - 1);
+            reach += cellRect(cells, drop.column, drop.row - 1);
     }
     PaintSpy spy;
     PaintSpy panelSpy;
     box->installEventFilter(&spy);
-    box->Panel1->installEventFilter(&panelSpy);
-    RainStep(*box);
+    panel1->installEventFilter(&panelSpy);
+    oneFrame();
     QTRY_VERIFY_WITH_TIMEOUT(!spy.painted.isEmpty(), 2000);
     box->removeEventFilter(&spy);
-    box->Panel1->removeEventFilter(&panelSpy);
+    panel1->removeEventFilter(&panelSpy);
     QVERIFY2((spy.painted - reach).isEmpty(), "a cell no drop touched was repainted");
     // The cells behind the panel cannot be seen; the panel is not repainted for them.
     QVERIFY2(panelSpy.painted.isEmpty(), "the panel was repainted by the rain");
 
     // On screen the letters show around the panel, green on black.
     const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect panel = box->Panel1->geometry();
+    const QRect panel = panel1->geometry();
     int green = 0;
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x) {
@@ -375,4 +418,4 @@ void TestRain::repaintsOnlyTouchedCellsAroundThePanel()
 }
 
 QTEST_MAIN(TestRain)
-#include "test_rain.moc"
+#include "tst_rain.moc"

@@ -2,6 +2,7 @@
 #include "checker.h"
 #include "dragtomove.h"
 #include "newver.h"
+#include "urlcatcher.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -16,14 +17,15 @@
 #include <QTimer>
 
 // Catches what would go to the browser.
-class UrlCatcher : public QObject
+// A designed component of `window`, found by its name.
+template<class T> T *part(QObject *window, const char *name)
 {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
+    T *found = window->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no component %s", name);
+    return found;
+}
+
 
 namespace {
 
@@ -44,7 +46,7 @@ class TestNewVer : public QObject
 {
     Q_OBJECT
 
-    UrlCatcher catcher;
+    UrlCatcher catcher { { "http", "https", "file", "javascript" } };
 
     // A notice that has finished growing into view.
     static TNewVer *shownNotice(QWidget *parent = nullptr)
@@ -65,14 +67,10 @@ private slots:
         AppProduct = QStringLiteral("Plimzy");
         AppTitle = QStringLiteral("BRISKEL - Plimzy");
         MakerHost = QStringLiteral("plimzy.example");
-        for (const char *scheme : { "http", "https", "file", "javascript" })
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
     }
 
     void cleanupTestCase()
     {
-        for (const char *scheme : { "http", "https", "file", "javascript" })
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
 
     void init()
@@ -123,10 +121,10 @@ private slots:
         QCOMPARE(close->size(), QSize(22, 22));
         QVERIFY(!close->icon().isNull());
 
-        QVERIFY(notice->TimerStart->isActive());
-        QCOMPARE(notice->TimerStart->interval(), 1);
-        QCOMPARE(notice->TimerClose->interval(), 1000);
-        QCOMPARE(notice->TimerLink->interval(), 100);
+        QVERIFY(part<QTimer>(notice, "TimerStart")->isActive());
+        QCOMPARE(part<QTimer>(notice, "TimerStart")->interval(), 1);
+        QCOMPARE(part<QTimer>(notice, "TimerClose")->interval(), 1000);
+        QCOMPARE(part<QTimer>(notice, "TimerLink")->interval(), 100);
         delete notice;
     }
 
@@ -147,9 +145,9 @@ private slots:
         qInfo("visible after %lld ms, full size after %lld ms", visibleAfter, fullAfter);
         QVERIFY(visibleAfter < 200);
         QVERIFY(fullAfter >= TNewVer::AnimationMs - 10 && fullAfter < 600);
-        QVERIFY(!notice->TimerStart->isActive());
-        QVERIFY(notice->TimerClose->isActive());
-        QVERIFY(notice->TimerLink->isActive());
+        QVERIFY(!part<QTimer>(notice, "TimerStart")->isActive());
+        QVERIFY(part<QTimer>(notice, "TimerClose")->isActive());
+        QVERIFY(part<QTimer>(notice, "TimerLink")->isActive());
     }
 
     void keepsTheFocusAway()
@@ -193,7 +191,8 @@ private slots:
         DownloadURL = downloadUrl;
         QPointer<TNewVer> notice = shownNotice();
         QVERIFY(notice);
-        QTest::mouseClick(notice->Label2, Qt::LeftButton, {}, notice->Label2->rect().center());
+        QTest::mouseClick(part<QLabel>(notice, "Label2"), Qt::LeftButton, {},
+            part<QLabel>(notice, "Label2")->rect().center());
         QCOMPARE(catcher.opened, QList<QUrl> { opened });
         QTRY_VERIFY_WITH_TIMEOUT(notice.isNull(), 1000);
     }
@@ -202,7 +201,8 @@ private slots:
     {
         QPointer<TNewVer> notice = shownNotice();
         QVERIFY(notice);
-        QTest::mouseClick(notice->Label2, Qt::RightButton, {}, notice->Label2->rect().center());
+        QTest::mouseClick(part<QLabel>(notice, "Label2"), Qt::RightButton, {},
+            part<QLabel>(notice, "Label2")->rect().center());
         QTest::qWait(50);
         QVERIFY(catcher.opened.isEmpty());
         QVERIFY(notice);
@@ -212,7 +212,7 @@ private slots:
     {
         QPointer<TNewVer> notice = shownNotice();
         QVERIFY(notice);
-        QTest::mouseClick(notice->Button1, Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(notice, "Button1"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(notice.isNull(), 1000);
         QVERIFY(catcher.opened.isEmpty());
     }
@@ -224,9 +224,11 @@ private slots:
         const QColor highlight = notice->palette().color(QPalette::Highlight);
         const QColor text = notice->palette().color(QPalette::WindowText);
         QVERIFY(highlight != text);
-        auto linkColour = [&] { return notice->Label2->palette().color(QPalette::WindowText); };
+        auto linkColour
+            = [&] { return part<QLabel>(notice, "Label2")->palette().color(QPalette::WindowText); };
 
-        QCursor::setPos(notice->Label2->mapToGlobal(notice->Label2->rect().center()));
+        QCursor::setPos(
+            part<QLabel>(notice, "Label2")->mapToGlobal(part<QLabel>(notice, "Label2")->rect().center()));
         QElapsedTimer clock;
         clock.start();
         QTRY_COMPARE_WITH_TIMEOUT(linkColour(), highlight, 500);
@@ -235,7 +237,8 @@ private slots:
         // hover timer would miss this by far.
         QVERIFY2(clock.elapsed() <= 300, qPrintable(QString::number(clock.elapsed())));
 
-        QCursor::setPos(notice->Image1->mapToGlobal(notice->Image1->rect().center()));
+        QCursor::setPos(
+            part<QLabel>(notice, "Image1")->mapToGlobal(part<QLabel>(notice, "Image1")->rect().center()));
         QTRY_COMPARE_WITH_TIMEOUT(linkColour(), text, 500);
         QCursor::setPos(QPoint(10, 500));
         QTest::qWait(150);
@@ -268,7 +271,7 @@ private slots:
         const QPoint start = notice->pos();
         const QPoint grip = QPoint(5, 5);
         sendMouse(target, QEvent::MouseButtonPress, button, grip);
-        QVERIFY(!notice->drag->dragging || moves);
+        QVERIFY(!notice->findChild<DragToMove *>()->dragging || moves);
         // Each event's global position is where the pointer is; the window follows it.
         const QPoint p0 = target->mapToGlobal(grip);
         for (const QPoint &p : { p0 + QPoint(-30, 10), p0 + QPoint(-100, 40) }) {
@@ -277,10 +280,10 @@ private slots:
             QApplication::sendEvent(target, &move);
         }
         QCOMPARE(notice->pos(), moves ? start + QPoint(-100, 40) : start);
-        QCOMPARE(notice->drag->dragging, moves);
+        QCOMPARE(notice->findChild<DragToMove *>()->dragging, moves);
         sendMouse(target, QEvent::MouseButtonRelease, button, grip);
         if (notice)
-            QVERIFY(!notice->drag->dragging);
+            QVERIFY(!notice->findChild<DragToMove *>()->dragging);
     }
 
     // The eleventh tick of the one-second countdown closes it, shrinking to its centre.
@@ -325,4 +328,4 @@ int main(int argc, char *argv[])
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_newver.moc"
+#include "tst_newver.moc"

@@ -106,4 +106,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestScrambler)
-#include "test_scrambler.moc"
+#include "tst_scrambler.moc"

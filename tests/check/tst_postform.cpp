@@ -2,6 +2,7 @@
 #include "testhttpserver.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTest>
 
@@ -210,6 +211,96 @@ private slots:
         QVERIFY2(elapsed <= timeouts * t + 400, qPrintable(QString::number(elapsed)));
     }
 
+    // A server that sends a byte now and then never lets the reply time-out run out; each
+    // attempt still ends after two time-outs. The post runs on a thread of its own so that a
+    // post that never ends fails the test instead of hanging it: dropping the server ends it.
+    void tricklingServerRaisesInTime_data()
+    {
+        QTest::addColumn<Server::Transport>("transport");
+        QTest::newRow("plain") << Server::Plain; // TLS refused at once, then the plain attempt
+        QTest::newRow("tls") << Server::Tls; // the TLS attempt trickles, plain is refused
+    }
+
+    void tricklingServerRaisesInTime()
+    {
+        QFETCH(Server::Transport, transport);
+        const int t = 1000;
+        std::atomic<bool> done { false };
+        std::atomic<qint64> elapsed { -1 };
+        QString error;
+        std::thread post;
+        const auto joinPost = qScopeGuard([&post] {
+            if (post.joinable())
+                post.join();
+        });
+        {
+            Server server(transport);
+            server.setMode(Server::Trickle);
+            server.setTrickleInterval(t / 4);
+            const QString address = server.address("/x");
+            post = std::thread([&, address] {
+                QElapsedTimer clock;
+                clock.start();
+                error = postError(address, { "a=1" }, t);
+                elapsed = clock.elapsed();
+                done = true;
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(done, 4 * t + 3000);
+        }
+        post.join();
+        QVERIFY(!error.isNull());
+        QVERIFY2(elapsed >= 2 * t - 20, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed <= 2 * t + 1500, qPrintable(QString::number(elapsed)));
+    }
+
+    // An abort from another thread ends the call at once, wherever it waits, and no plain
+    // attempt follows.
+    void abortEndsTheCallAtOnce_data()
+    {
+        QTest::addColumn<Server::Transport>("transport");
+        QTest::newRow("waiting for the reply") << Server::Tls;
+        QTest::newRow("waiting in the handshake") << Server::Plain;
+    }
+
+    void abortEndsTheCallAtOnce()
+    {
+        QFETCH(Server::Transport, transport);
+        Server server(transport);
+        server.setMode(Server::NeverAnswer);
+        PostFormAbort abort;
+        QString error;
+        std::atomic<bool> done { false };
+        std::thread post([&] {
+            try {
+                PostForm(server.address("/x"), { "a=1" }, 10000, &abort);
+            } catch (const PostFormError &e) {
+                error = QString::fromUtf8(e.what());
+            }
+            done = true;
+        });
+        const auto joinPost = qScopeGuard([&] {
+            abort.abort();
+            if (post.joinable())
+                post.join();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(server.connectionCount() == 1, 5000);
+        QTest::qWait(200);
+        QVERIFY(!done);
+        QElapsedTimer clock;
+        clock.start();
+        abort.abort();
+        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+        const qint64 took = clock.elapsed();
+        post.join();
+        QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+        QVERIFY2(error.contains("aborted"), qPrintable(error));
+        QCOMPARE(server.connectionCount(), 1);
+
+        // Aborted for good: a later call fails without a connection.
+        QVERIFY_THROWS_EXCEPTION(PostFormError, PostForm(server.address("/x"), { "a=1" }, 10000, &abort));
+        QCOMPARE(server.connectionCount(), 1);
+    }
+
     // The reply time-out is a wait for the server, not a cap on the whole call.
     void slowReply_data()
     {
@@ -350,4 +441,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestPostForm)
-#include "test_postform.moc"
+#include "tst_postform.moc"

@@ -725,4 +725,4 @@ void TestFeedbackForm::emailLimit()
 }
 
 QTEST_MAIN(TestFeedbackForm)
-#include "test_feedbackform.moc"
+#include "tst_feedbackform.moc"
