@@ -10,6 +10,8 @@ scripts/setup.sh
 jobs=$(nproc)
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Paths below the checkout count as relative, so a fresh clone elsewhere reuses the cache.
+export CCACHE_BASEDIR="$PWD"
 
 echo "== Build and test, warnings as errors (build/)"
 cmake --preset ci "${launcher[@]}" >/dev/null
