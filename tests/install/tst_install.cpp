@@ -161,8 +161,9 @@ private slots:
 
         // Keys and a mouse press make it play a sound and the click, now or from what it
         // read at start.
-        QVERIFY(x.type(QStringLiteral("plimzy")));
+        // The click comes first: a press on a letter reaches no stamp, and makes no sound.
         QVERIFY(x.click(640, 400));
+        QVERIFY(x.type(QStringLiteral("plimzy")));
         QVERIFY2(
             watch.waitForOpen(data, QStringLiteral("sound"), 15000), qPrintable(watch.opened().join('\n')));
         QVERIFY2(watch.waitForOpen(data, QStringLiteral("click.wav"), 15000),

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <grp.h>
@@ -131,6 +132,31 @@ bool WaylandSession::makeFolders()
                 return false;
             }
     }
+    return shareSanitizerOptions();
+}
+
+// A sanitizer build of the toy reads the sanitizers' options from the environment, and
+// their suppression files must be where the session's user can read them.
+bool WaylandSession::shareSanitizerOptions()
+{
+    static const QRegularExpression suppressions(QStringLiteral("suppressions=([^:]+)"));
+    for (const char *name : { "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS" }) {
+        QString options = qEnvironmentVariable(name);
+        if (options.isEmpty())
+            continue;
+        const QRegularExpressionMatch found = suppressions.match(options);
+        if (found.hasMatch()) {
+            const QString copy = m_dir.filePath(
+                QStringLiteral("app/") + QString::fromLatin1(name).toLower() + QStringLiteral(".supp"));
+            if (!QFile::copy(found.captured(1), copy)) {
+                m_error = QStringLiteral("could not copy %1").arg(found.captured(1));
+                return false;
+            }
+            QFile::setPermissions(copy, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+            options.replace(found.capturedStart(1), found.capturedLength(1), copy);
+        }
+        m_sanitizerOptions.insert(QLatin1String(name), options);
+    }
     return true;
 }
 
@@ -228,6 +254,7 @@ QProcessEnvironment WaylandSession::environment() const
     const QString nowhere = QStringLiteral("http://127.0.0.1:9");
     environment.insert(QStringLiteral("http_proxy"), nowhere);
     environment.insert(QStringLiteral("https_proxy"), nowhere);
+    environment.insert(m_sanitizerOptions);
     return environment;
 }
 

@@ -71,6 +71,7 @@ private:
     QJsonObject focusedWindow() const;
     bool chooseUser();
     bool makeFolders();
+    bool shareSanitizerOptions();
     bool startSway(const QString &config);
     void adopt(QProcess *process) const;
 
@@ -84,4 +85,5 @@ private:
     QString m_swaySocket;
     QProcess *m_sway = nullptr;
     QList<QProcess *> m_programs;
+    QProcessEnvironment m_sanitizerOptions;
 };

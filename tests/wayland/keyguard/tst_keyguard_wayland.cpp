@@ -169,7 +169,7 @@ void TestKeyguardWayland::toyEndsOnAltF4()
     QVERIFY(m_session->key(QStringLiteral("alt+F4")));
     QVERIFY(m_toy->waitForFinished(5000));
     QCOMPARE(m_toy->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(m_toy->exitCode(), 0);
+    QVERIFY2(m_toy->exitCode() == 0, m_toy->readAllStandardError().constData());
 }
 
 QTEST_GUILESS_MAIN(TestKeyguardWayland)
