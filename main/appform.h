@@ -29,26 +29,6 @@ public:
     // The client area: what lies under the menu bar, status bar included.
     QWidget *clientArea() const { return m_client; }
 
-    QLabel *Image1 = nullptr;
-    QLabel *Image2 = nullptr;
-    QStatusBar *StatusBar2 = nullptr;
-    MediaPlayer *MediaPlayer1 = nullptr;
-    QTimer *TimerChecker = nullptr;
-    QTimer *TimerClick = nullptr;
-    QMenuBar *MainMenu1 = nullptr;
-    QMenu *File1 = nullptr;
-    QAction *Exit1 = nullptr;
-    QMenu *View1 = nullptr;
-    QAction *Menu1 = nullptr;
-    QAction *Statusbar1 = nullptr;
-    QMenu *Help1 = nullptr;
-    QAction *Help2 = nullptr;
-    QAction *N1 = nullptr;
-    QAction *SendFeedback1 = nullptr;
-    QAction *About1 = nullptr;
-    QAction *Action1 = nullptr;
-    QAction *Action2 = nullptr;
-
     std::vector<QLabel *> LetterLabels;
     std::vector<QTimer *> LetterTimers;
     qint64 LetterCount = 0;
@@ -86,6 +66,27 @@ private:
     void createComponents();
     void createMenu();
     void paintBackground(const QRect &area);
+
+    // The components; each carries its member name as object name, which is how tests find them.
+    QLabel *Image1 = nullptr;
+    QLabel *Image2 = nullptr;
+    QStatusBar *StatusBar2 = nullptr;
+    MediaPlayer *MediaPlayer1 = nullptr;
+    QTimer *TimerChecker = nullptr;
+    QTimer *TimerClick = nullptr;
+    QMenuBar *MainMenu1 = nullptr;
+    QMenu *File1 = nullptr;
+    QAction *Exit1 = nullptr;
+    QMenu *View1 = nullptr;
+    QAction *Menu1 = nullptr;
+    QAction *Statusbar1 = nullptr;
+    QMenu *Help1 = nullptr;
+    QAction *Help2 = nullptr;
+    QAction *N1 = nullptr;
+    QAction *SendFeedback1 = nullptr;
+    QAction *About1 = nullptr;
+    QAction *Action1 = nullptr;
+    QAction *Action2 = nullptr;
 
     QWidget *m_client = nullptr;
     QPixmap m_tile;

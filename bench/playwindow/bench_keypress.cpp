@@ -18,6 +18,15 @@
 
 namespace {
 
+// A designed component of `window`, found by its name.
+template<class T> T *part(QObject *window, const char *name)
+{
+    T *found = window->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no component %s", name);
+    return found;
+}
+
 // Resident memory once the allocator has handed its free pages back, so the figure shows
 // what is still in use rather than where the heap once reached.
 long residentKiB()
@@ -92,14 +101,15 @@ int main(int argc, char *argv[])
     // A mouse press to the picture painted: the handler shows the picture, the next pass of
     // the event loop paints it.
     std::vector<double> clicks;
+    QLabel *image1 = part<QLabel>(&form, "Image1"); // looked up once, outside the timed part
     for (int i = 0; i < 200; ++i) {
         QCursor::setPos(QPoint(100 + (i * 37) % 1700, 100 + (i * 53) % 850));
         QElapsedTimer clock;
         clock.start();
-        QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mousePress(image1, Qt::LeftButton, {}, QPoint(5, 5));
         QCoreApplication::processEvents();
         clicks.push_back(clock.nsecsElapsed() / 1000.0);
-        QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(image1, Qt::LeftButton, {}, QPoint(5, 5));
     }
     std::sort(clicks.begin(), clicks.end());
     std::printf("mouse press to picture painted: median %.0f us, p99 %.0f us (200 presses)\n",

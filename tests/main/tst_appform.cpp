@@ -1,8 +1,8 @@
 #include "appform.h"
 #include "appidentity.h"
-#include "urlcatcher.h"
 #include "elffixture.h"
 #include "exeversiondata.h"
+#include "urlcatcher.h"
 #include "versionblockwriter.h"
 #include "versionreader.h"
 
@@ -15,12 +15,21 @@
 #include <QMessageBox>
 #include <QMovie>
 #include <QStatusBar>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QtEndian>
 #include <QtTest>
 #include <memory>
+
+// A designed component of `window`, found by its name.
+template<class T> T *part(QObject *window, const char *name)
+{
+    T *found = window->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no component %s", name);
+    return found;
+}
 
 // `block` with the root's value, the fixed file info, taken out; the tables stay readable.
 QByteArray withoutFixedInfo(const QByteArray &block)
@@ -52,8 +61,8 @@ private:
     void clickAt(const QPoint &clientPos)
     {
         QCursor::setPos(form->clientArea()->mapToGlobal(clientPos));
-        QTest::mousePress(
-            form->Image1, Qt::LeftButton, {}, form->Image1->mapFrom(form->clientArea(), clientPos));
+        QTest::mousePress(part<QLabel>(form.get(), "Image1"), Qt::LeftButton, {},
+            part<QLabel>(form.get(), "Image1")->mapFrom(form->clientArea(), clientPos));
     }
 
 private slots:
@@ -95,7 +104,7 @@ private slots:
         QCOMPARE(plain.size(), QSize(782, 515));
         plain.show();
         QVERIFY(QTest::qWaitForWindowExposed(&plain));
-        QVERIFY(plain.Image1->isVisible());
+        QVERIFY(part<QLabel>(&plain, "Image1")->isVisible());
     }
 
     void menuItems_data()
@@ -143,53 +152,54 @@ private slots:
 
     void menuOrderAndStatusBar()
     {
-        const QList<QAction *> top = form->MainMenu1->actions();
+        const QList<QAction *> top = part<QMenuBar>(form.get(), "MainMenu1")->actions();
         QCOMPARE(top.size(), 3);
         QCOMPARE(top[0]->text(), QStringLiteral("File"));
         QCOMPARE(top[1]->text(), QStringLiteral("View"));
         QCOMPARE(top[2]->text(), QStringLiteral("Help"));
-        const QList<QAction *> help = form->Help1->actions();
+        const QList<QAction *> help = part<QMenu>(form.get(), "Help1")->actions();
         QCOMPARE(help.size(), 4);
         QVERIFY(help[1]->isSeparator());
-        const auto panels = form->StatusBar2->findChildren<QLabel *>();
+        const auto panels = part<QStatusBar>(form.get(), "StatusBar2")->findChildren<QLabel *>();
         QVERIFY(std::any_of(panels.begin(), panels.end(),
             [](QLabel *l) { return l->text() == QStringLiteral("EXIT: Alt+F4"); }));
-        QCOMPARE(form->StatusBar2->height(), 19);
+        QCOMPARE(part<QStatusBar>(form.get(), "StatusBar2")->height(), 19);
     }
 
     void togglesWorkWhileTheBarIsHiddenAndTheBackgroundFills()
     {
         // The far corner of the picture shows the tile as it falls there.
         auto backgroundFills = [this] {
-            const QImage picture = form->Image1->grab().toImage();
+            const QImage picture = part<QLabel>(form.get(), "Image1")->grab().toImage();
             const QImage tile(QStringLiteral(":/images/tile.png"));
             const QPoint corner(picture.width() - 1, picture.height() - 1);
-            return form->Image1->height() > 0 && picture.size() == form->Image1->size()
+            return part<QLabel>(form.get(), "Image1")->height() > 0
+                && picture.size() == part<QLabel>(form.get(), "Image1")->size()
                 && picture.pixel(corner) == tile.pixel(corner.x() % 50, corner.y() % 50);
         };
         QTRY_VERIFY(backgroundFills());
-        const int tall = form->Image1->height();
+        const int tall = part<QLabel>(form.get(), "Image1")->height();
 
         QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
-        QVERIFY(form->MainMenu1->isHidden());
-        QVERIFY(!form->Menu1->isChecked());
-        QTRY_VERIFY(form->Image1->height() > tall);
+        QVERIFY(part<QMenuBar>(form.get(), "MainMenu1")->isHidden());
+        QVERIFY(!part<QAction>(form.get(), "Menu1")->isChecked());
+        QTRY_VERIFY(part<QLabel>(form.get(), "Image1")->height() > tall);
         QTRY_VERIFY(backgroundFills());
 
         // Ctrl+S while the menu bar is hidden: the status bar gives its 19 pixels back.
-        const int withStatus = form->Image1->height();
+        const int withStatus = part<QLabel>(form.get(), "Image1")->height();
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(form->StatusBar2->isHidden());
-        QVERIFY(!form->Statusbar1->isChecked());
-        QTRY_COMPARE(form->Image1->height(), withStatus + 19);
+        QVERIFY(part<QStatusBar>(form.get(), "StatusBar2")->isHidden());
+        QVERIFY(!part<QAction>(form.get(), "Statusbar1")->isChecked());
+        QTRY_COMPARE(part<QLabel>(form.get(), "Image1")->height(), withStatus + 19);
         QTRY_VERIFY(backgroundFills());
 
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(!form->StatusBar2->isHidden());
+        QVERIFY(!part<QStatusBar>(form.get(), "StatusBar2")->isHidden());
         QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
-        QVERIFY(!form->MainMenu1->isHidden());
-        QVERIFY(form->Menu1->isChecked());
-        QTRY_COMPARE(form->Image1->height(), tall);
+        QVERIFY(!part<QMenuBar>(form.get(), "MainMenu1")->isHidden());
+        QVERIFY(part<QAction>(form.get(), "Menu1")->isChecked());
+        QTRY_COMPARE(part<QLabel>(form.get(), "Image1")->height(), tall);
         QTRY_VERIFY(backgroundFills());
 
         // The shortcuts make no letters.
@@ -198,19 +208,19 @@ private slots:
 
     void menuItemClickTogglesLikeTheShortcut()
     {
-        form->Menu1->trigger();
-        QVERIFY(form->MainMenu1->isHidden());
-        QVERIFY(!form->Menu1->isChecked());
+        part<QAction>(form.get(), "Menu1")->trigger();
+        QVERIFY(part<QMenuBar>(form.get(), "MainMenu1")->isHidden());
+        QVERIFY(!part<QAction>(form.get(), "Menu1")->isChecked());
         QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
-        QVERIFY(!form->MainMenu1->isHidden());
-        QVERIFY(form->Menu1->isChecked());
+        QVERIFY(!part<QMenuBar>(form.get(), "MainMenu1")->isHidden());
+        QVERIFY(part<QAction>(form.get(), "Menu1")->isChecked());
     }
 
     void backgroundIsTheTileRepeatedFromTheCorner()
     {
         const QImage tile(QStringLiteral(":/images/tile.png"));
-        const QImage picture = form->Image1->grab().toImage();
-        QCOMPARE(picture.size(), form->Image1->size());
+        const QImage picture = part<QLabel>(form.get(), "Image1")->grab().toImage();
+        QCOMPARE(picture.size(), part<QLabel>(form.get(), "Image1")->size());
         for (const QPoint p :
             { QPoint(0, 0), QPoint(57, 3), QPoint(picture.width() - 1, picture.height() - 1) })
             QCOMPARE(picture.pixel(p), tile.pixel(p.x() % 50, p.y() % 50));
@@ -218,9 +228,9 @@ private slots:
 
     void altF4LeavesAlsoWithTheMenuHidden()
     {
-        QSignalSpy exit(form->Exit1, &QAction::triggered);
+        QSignalSpy exit(part<QAction>(form.get(), "Exit1"), &QAction::triggered);
         QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
-        QVERIFY(form->MainMenu1->isHidden());
+        QVERIFY(part<QMenuBar>(form.get(), "MainMenu1")->isHidden());
         QTest::keyClick(form.get(), Qt::Key_F4, Qt::AltModifier);
         QCOMPARE(exit.count(), 1);
     }
@@ -243,7 +253,7 @@ private slots:
         AppProduct = product;
         MakerHost = QStringLiteral("maker.test");
         UrlCatcher catcher;
-        form->Help2->trigger();
+        part<QAction>(form.get(), "Help2")->trigger();
         AppProduct = savedProduct;
         MakerHost = savedHost;
         QCOMPARE(catcher.opened, QList<QUrl>({ QUrl(address) }));
@@ -371,7 +381,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("caption"); // empty: no letter
-        QTest::newRow("outside the basic plane") << QStringLiteral("\U0001F986") << QStringLiteral("\U0001F986");
+        QTest::newRow("outside the basic plane")
+            << QStringLiteral("\U0001F986") << QStringLiteral("\U0001F986");
         QTest::newRow("two characters") << QStringLiteral("ab") << QStringLiteral("a");
         QTest::newRow("wide one, then more") << QStringLiteral("\U0001D11Ex") << QStringLiteral("\U0001D11E");
         QTest::newRow("lone high surrogate") << QString(QChar(0xD83E)) << QString();
@@ -444,30 +455,31 @@ private slots:
         // The stand-in takes the pointer's screen position as the client position, so put
         // the pointer there in screen terms.
         QCursor::setPos(at);
-        QTest::mousePress(form->Image1, Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(form->Image2->isVisible());
-        QCOMPARE(form->Image2->pos(), at + offset);
-        QVERIFY(form->TimerClick->isActive());
-        QVERIFY(form->Image2->movie() && form->Image2->movie()->state() == QMovie::Running);
+        QTest::mousePress(part<QLabel>(form.get(), "Image1"), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(part<QLabel>(form.get(), "Image2")->isVisible());
+        QCOMPARE(part<QLabel>(form.get(), "Image2")->pos(), at + offset);
+        QVERIFY(part<QTimer>(form.get(), "TimerClick")->isActive());
+        QVERIFY(part<QLabel>(form.get(), "Image2")->movie()
+            && part<QLabel>(form.get(), "Image2")->movie()->state() == QMovie::Running);
     }
 
     void aSecondPressMovesThePictureAndRestartsItsThreeSeconds()
     {
         QCursor::setPos(QPoint(300, 300));
-        QTest::mousePress(form->Image1, Qt::LeftButton, {}, QPoint(5, 5));
-        const QPoint first = form->Image2->pos();
+        QTest::mousePress(part<QLabel>(form.get(), "Image1"), Qt::LeftButton, {}, QPoint(5, 5));
+        const QPoint first = part<QLabel>(form.get(), "Image2")->pos();
         QTest::qWait(2000);
         QCursor::setPos(QPoint(400, 350));
-        QTest::mousePress(form->Image1, Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mousePress(part<QLabel>(form.get(), "Image1"), Qt::RightButton, {}, QPoint(5, 5));
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(form->Image2->pos() != first);
-        QTRY_VERIFY_WITH_TIMEOUT(form->Image2->isHidden(), 4000);
+        QVERIFY(part<QLabel>(form.get(), "Image2")->pos() != first);
+        QTRY_VERIFY_WITH_TIMEOUT(part<QLabel>(form.get(), "Image2")->isHidden(), 4000);
         // Qt's coarse timers may fire up to 5 % early; a picture still timed from the first
         // press would be gone a second after the second one.
         QVERIFY2(clock.elapsed() >= 2700, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(form->Image2->movie()->state(), QMovie::NotRunning);
-        QVERIFY(!form->TimerClick->isActive());
+        QCOMPARE(part<QLabel>(form.get(), "Image2")->movie()->state(), QMovie::NotRunning);
+        QVERIFY(!part<QTimer>(form.get(), "TimerClick")->isActive());
     }
 
     void pressesOnALetterOrThePictureDoNothing()
@@ -475,14 +487,14 @@ private slots:
         QTest::keyClick(form.get(), Qt::Key_W);
         QLabel *letter = liveLetters().first();
         QTest::mousePress(letter, Qt::LeftButton, {}, letter->rect().center());
-        QVERIFY(form->Image2->isHidden());
+        QVERIFY(part<QLabel>(form.get(), "Image2")->isHidden());
 
         QCursor::setPos(QPoint(300, 300));
-        QTest::mousePress(form->Image1, Qt::LeftButton, {}, QPoint(5, 5));
-        const QPoint shown = form->Image2->pos();
+        QTest::mousePress(part<QLabel>(form.get(), "Image1"), Qt::LeftButton, {}, QPoint(5, 5));
+        const QPoint shown = part<QLabel>(form.get(), "Image2")->pos();
         QCursor::setPos(QPoint(500, 400));
-        QTest::mousePress(form->Image2, Qt::LeftButton, {}, QPoint(10, 10));
-        QCOMPARE(form->Image2->pos(), shown);
+        QTest::mousePress(part<QLabel>(form.get(), "Image2"), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(part<QLabel>(form.get(), "Image2")->pos(), shown);
     }
 };
 

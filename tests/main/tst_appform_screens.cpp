@@ -14,6 +14,15 @@
 
 namespace {
 
+// A designed component of `window`, found by its name.
+template<class T> T *part(QObject *window, const char *name)
+{
+    T *found = window->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no component %s", name);
+    return found;
+}
+
 // The window's screen, the primary one, lies right of the other. The offscreen platform
 // makes the screen first by name its primary one.
 const QRect PrimaryScreen(1280, 0, 1600, 1200);
@@ -73,16 +82,16 @@ private slots:
         const QPoint onScreen(pointer.x() < 0 ? client.width() + pointer.x() : pointer.x(),
             pointer.y() < 0 ? client.height() + pointer.y() : pointer.y());
         QCursor::setPos(PrimaryScreen.topLeft() + onScreen);
-        QTest::mousePress(form->Image1, Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(form->Image2->isVisible());
-        QCOMPARE(form->Image2->pos(), onScreen + (expected - pointer));
+        QTest::mousePress(part<QLabel>(form.get(), "Image1"), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(part<QLabel>(form.get(), "Image2")->isVisible());
+        QCOMPARE(part<QLabel>(form.get(), "Image2")->pos(), onScreen + (expected - pointer));
         // Where that leaves it on the screen: below the pointer by the menu bar, never on the
         // other screen.
-        const QPoint global = form->Image2->mapToGlobal(QPoint(0, 0));
+        const QPoint global = part<QLabel>(form.get(), "Image2")->mapToGlobal(QPoint(0, 0));
         QVERIFY2(PrimaryScreen.contains(global),
             qPrintable(QStringLiteral("%1,%2").arg(global.x()).arg(global.y())));
-        QCOMPARE(
-            form->clientArea()->mapToGlobal(QPoint(0, 0)).y() - PrimaryScreen.y(), form->MainMenu1->height());
+        QCOMPARE(form->clientArea()->mapToGlobal(QPoint(0, 0)).y() - PrimaryScreen.y(),
+            part<QMenuBar>(form.get(), "MainMenu1")->height());
     }
 };
 

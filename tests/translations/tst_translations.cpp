@@ -20,6 +20,15 @@
 
 namespace {
 
+// A designed component of `window`, found by its name.
+template<class T> T *part(QObject *window, const char *name)
+{
+    T *found = window->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no component %s", name);
+    return found;
+}
+
 // What a parent sees in one language; the English column is the source text itself.
 struct Texts
 {
@@ -114,16 +123,16 @@ private slots:
     {
         TAppForm form(QCoreApplication::applicationFilePath());
         QCOMPARE(form.windowTitle(), QStringLiteral("BRISKEL - Plimzy"));
-        QCOMPARE(form.File1->title(), expected.file);
-        QCOMPARE(form.Exit1->text(), expected.exit);
-        QCOMPARE(form.View1->title(), expected.view);
-        QCOMPARE(form.Help1->title(), expected.help);
-        QCOMPARE(form.SendFeedback1->text(), expected.sendFeedback);
-        QCOMPARE(form.StatusBar2->findChild<QLabel *>()->text(), expected.exitHint);
+        QCOMPARE(part<QMenu>(&form, "File1")->title(), expected.file);
+        QCOMPARE(part<QAction>(&form, "Exit1")->text(), expected.exit);
+        QCOMPARE(part<QMenu>(&form, "View1")->title(), expected.view);
+        QCOMPARE(part<QMenu>(&form, "Help1")->title(), expected.help);
+        QCOMPARE(part<QAction>(&form, "SendFeedback1")->text(), expected.sendFeedback);
+        QCOMPARE(part<QStatusBar>(&form, "StatusBar2")->findChild<QLabel *>()->text(), expected.exitHint);
         // The shortcut stays the same key in every language.
-        QCOMPARE(form.Exit1->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
-        QVERIFY(form.Menu1->text().endsWith(QStringLiteral("+M")));
-        QVERIFY(form.Statusbar1->text().endsWith(QStringLiteral("+S")));
+        QCOMPARE(part<QAction>(&form, "Exit1")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+        QVERIFY(part<QAction>(&form, "Menu1")->text().endsWith(QStringLiteral("+M")));
+        QVERIFY(part<QAction>(&form, "Statusbar1")->text().endsWith(QStringLiteral("+S")));
     }
 
     void otherWindows()
