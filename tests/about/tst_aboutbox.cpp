@@ -1,5 +1,6 @@
 #include "aboutbox.h"
 #include "appidentity.h"
+#include "part.h"
 #include "popupbelow.h"
 #include "programfolder.h"
 #include "rain.h"
@@ -19,15 +20,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
-
-// A designed component of `window`, found by its name.
-template<class T> T *part(QObject *window, const char *name)
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no component %s", name);
-    return found;
-}
 
 // Closes the first message box that comes up while it lives, remembering what it said.
 class MessageBoxCloser : public QObject

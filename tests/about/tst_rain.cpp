@@ -1,4 +1,5 @@
 #include "aboutbox.h"
+#include "part.h"
 #include "rain.h"
 #include "windowfont.h"
 
@@ -33,15 +34,6 @@ struct StillRain
 std::unique_ptr<StillRain> stillBox()
 {
     return std::make_unique<StillRain>();
-}
-
-// A designed component of `window`, found by its name.
-template<class T> T *part(QObject *window, const char *name)
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no component %s", name);
-    return found;
 }
 
 QRect cellRect(const RainCanvas &box, int column, int row)

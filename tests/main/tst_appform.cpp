@@ -2,6 +2,7 @@
 #include "appidentity.h"
 #include "elffixture.h"
 #include "exeversiondata.h"
+#include "part.h"
 #include "urlcatcher.h"
 #include "versionblockwriter.h"
 #include "versionreader.h"
@@ -21,15 +22,6 @@
 #include <QtEndian>
 #include <QtTest>
 #include <memory>
-
-// A designed component of `window`, found by its name.
-template<class T> T *part(QObject *window, const char *name)
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no component %s", name);
-    return found;
-}
 
 // `block` with the root's value, the fixed file info, taken out; the tables stay readable.
 QByteArray withoutFixedInfo(const QByteArray &block)

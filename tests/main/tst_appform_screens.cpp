@@ -2,6 +2,7 @@
 // screen to the right of another, as a laptop beside a larger monitor may be set up. Runs
 // on the offscreen platform with two screens of its own.
 #include "appform.h"
+#include "part.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,15 +14,6 @@
 #include <memory>
 
 namespace {
-
-// A designed component of `window`, found by its name.
-template<class T> T *part(QObject *window, const char *name)
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no component %s", name);
-    return found;
-}
 
 // The window's screen, the primary one, lies right of the other. The offscreen platform
 // makes the screen first by name its primary one.

@@ -2,6 +2,7 @@
 #include "checker.h"
 #include "dragtomove.h"
 #include "newver.h"
+#include "part.h"
 #include "urlcatcher.h"
 
 #include <QApplication>
@@ -15,16 +16,6 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
-
-// Catches what would go to the browser.
-// A designed component of `window`, found by its name.
-template<class T> T *part(QObject *window, const char *name)
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no component %s", name);
-    return found;
-}
 
 namespace {
 

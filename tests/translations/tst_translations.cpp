@@ -5,6 +5,7 @@
 #include "checker.h"
 #include "feedbackform.h"
 #include "newver.h"
+#include "part.h"
 #include "testhttpserver.h"
 
 #include <QAction>
@@ -19,15 +20,6 @@
 #include <QTimer>
 
 namespace {
-
-// A designed component of `window`, found by its name.
-template<class T> T *part(QObject *window, const char *name)
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no component %s", name);
-    return found;
-}
 
 // What a parent sees in one language; the English column is the source text itself.
 struct Texts
