@@ -5,7 +5,7 @@
 # The X11 tests start their own Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/setup.sh --tests
 
 jobs=$(nproc)
 launcher=()

@@ -1,20 +1,37 @@
 #!/usr/bin/env bash
-# Installs what Plimzy needs to build, run and test on Debian 12, and nothing when it is all there.
+# Installs the Debian 12 packages Plimzy needs, and nothing when they are all there.
+#   scripts/setup.sh          what building and running the toy needs (./run.sh)
+#   scripts/setup.sh --tests  that, and what the tests need on top (./test.sh)
+# The toy plays through whatever sound server the desktop already runs (PulseAudio, or
+# PipeWire's PulseAudio service), so the run set installs none; only the tests start one.
 set -euo pipefail
 
-packages=(
+run_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 libgl-dev
-  libxcb1-dev libcurl4-openssl-dev ca-certificates openssl
+  libxcb1-dev libcurl4-openssl-dev ca-certificates
   libsndfile1-dev  # sounds decoded once into memory (MP3, WAV)
-  pulseaudio pulseaudio-utils  # a real sound server with a null sink for the sound tests
   fonts-dejavu-core
-  xvfb xauth openbox xdotool x11-utils xterm imagemagick
-  # Wayland: Qt's platform plugin, the shortcuts-inhibit protocol (scanner, private Qt headers); sway, wtype, grim for its tests
-  qt6-wayland qt6-base-private-dev libwayland-dev libwayland-bin wayland-protocols sway wtype grim passwd
-  qt6-tools-dev qt6-l10n-tools dpkg-dev file lintian desktop-file-utils appstream man-db  # translations, install and package checks
+  # Wayland: Qt's platform plugin and the shortcuts-inhibit protocol (scanner, private Qt headers)
+  qt6-wayland qt6-base-private-dev libwayland-dev libwayland-bin wayland-protocols
+  qt6-tools-dev qt6-l10n-tools  # translations are built into the toy
+)
+
+test_packages=(
+  openssl  # the test HTTPS server's certificate
+  pulseaudio pulseaudio-utils  # a private sound server with a null sink, and parec to listen
+  xvfb xauth openbox xdotool x11-utils x11-xserver-utils xterm imagemagick  # X11 end-to-end tests
+  sway wtype grim passwd  # Wayland end-to-end tests (passwd: useradd for sway's unprivileged user)
+  dpkg-dev file lintian desktop-file-utils appstream man-db  # install and package checks
   clang libclang-rt-14-dev llvm ccache  # sanitizer and fuzz builds: ASan, UBSan, libFuzzer, llvm-symbolizer
 )
+
+packages=("${run_packages[@]}")
+case "${1:-}" in
+  --tests) packages+=("${test_packages[@]}") ;;
+  "") ;;
+  *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
