@@ -2,6 +2,7 @@
 #include "appform.h"
 #include "apptranslations.h"
 #include "commandline.h"
+#include "desktopsession.h"
 #include "namedmutex.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@ int main(int argc, char *argv[])
 {
     if (const std::optional<int> status = AnswerCommandLine(argc, argv))
         return *status;
+    if (!hasDesktopSession(argc, argv))
+        return refuseWithoutDesktopSession(argc, argv);
 
     // Marks that the toy runs; a second copy is welcome all the same.
     const NamedMutex mutex(QStringLiteral("BRISKEL_Plimzy"));

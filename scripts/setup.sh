@@ -2,6 +2,7 @@
 # Installs the Debian 12 packages Plimzy needs, and nothing when they are all there.
 #   scripts/setup.sh          what building and running the toy needs (./run.sh)
 #   scripts/setup.sh --tests  that, and what the tests need on top (./test.sh)
+#   scripts/setup.sh --list run|tests   prints one set, one package a line, and installs nothing
 # The toy plays through whatever sound server the desktop already runs (PulseAudio, or
 # PipeWire's PulseAudio service), so the run set installs none; only the tests start one.
 set -euo pipefail
@@ -26,16 +27,27 @@ test_packages=(
   clang libclang-rt-14-dev llvm ccache  # sanitizer and fuzz builds: ASan, UBSan, libFuzzer, llvm-symbolizer
 )
 
+usage() { echo "usage: $0 [--tests | --list run|tests]" >&2; exit 2; }
 packages=("${run_packages[@]}")
 case "${1:-}" in
   --tests) packages+=("${test_packages[@]}") ;;
+  --list)
+    case "${2:-}" in
+      run) printf '%s\n' "${run_packages[@]}" ;;
+      tests) printf '%s\n' "${test_packages[@]}" ;;
+      *) usage ;;
+    esac
+    exit 0 ;;
   "") ;;
-  *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+  *) usage ;;
 esac
 
+# One question to dpkg for all of them, so a second ./run.sh starts the toy at once.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
+  awk '$NF == "installed" && $(NF-1) == "ok" { print $1 }' || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  grep -qxF "$p" <<<"$installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
   sudo=""

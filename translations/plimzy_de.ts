@@ -17,6 +17,10 @@ ein Mausklick einen hüpfenden Stern. Strg+M blendet das Menü aus, Strg+S die S
         <source>Shows the version and leaves.</source>
         <translation>Zeigt die Version und beendet das Programm.</translation>
     </message>
+    <message>
+        <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Plimzy braucht eine Desktop-Sitzung: Starten Sie es auf einem X11- oder Wayland-Desktop (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -17,6 +17,10 @@ y un clic del ratón, una estrella que rebota. Ctrl+M oculta el menú y Ctrl+S, 
         <source>Shows the version and leaves.</source>
         <translation>Muestra la versión y sale.</translation>
     </message>
+    <message>
+        <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Plimzy necesita una sesión de escritorio: inícielo desde un escritorio X11 o Wayland (no está definida ni DISPLAY ni WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

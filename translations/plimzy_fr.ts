@@ -17,6 +17,10 @@ un clic de souris une étoile qui rebondit. Ctrl+M masque le menu, Ctrl+S la bar
         <source>Shows the version and leaves.</source>
         <translation>Affiche la version et quitte.</translation>
     </message>
+    <message>
+        <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Plimzy a besoin d’une session de bureau : lancez-le depuis un bureau X11 ou Wayland (ni DISPLAY ni WAYLAND_DISPLAY n’est défini).</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

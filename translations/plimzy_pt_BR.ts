@@ -17,6 +17,10 @@ e um clique do mouse, uma estrela saltitante. Ctrl+M oculta o menu, Ctrl+S, a ba
         <source>Shows the version and leaves.</source>
         <translation>Mostra a versão e sai.</translation>
     </message>
+    <message>
+        <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>O Plimzy precisa de uma sessão de desktop: inicie-o a partir de um desktop X11 ou Wayland (nem DISPLAY nem WAYLAND_DISPLAY está definida).</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

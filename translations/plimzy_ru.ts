@@ -17,6 +17,10 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Shows the version and leaves.</source>
         <translation>Показать версию и выйти.</translation>
     </message>
+    <message>
+        <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Plimzy нужен графический сеанс: запустите его на рабочем столе X11 или Wayland (не задана ни DISPLAY, ни WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

@@ -17,6 +17,10 @@ her fare tıklaması zıplayan bir yıldız gösterir. Ctrl+M menüyü, Ctrl+S d
         <source>Shows the version and leaves.</source>
         <translation>Sürümü gösterir ve çıkar.</translation>
     </message>
+    <message>
+        <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Plimzy bir masaüstü oturumu gerektirir: X11 ya da Wayland masaüstünden başlatın (DISPLAY de WAYLAND_DISPLAY de tanımlı değil).</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>

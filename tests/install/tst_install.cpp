@@ -107,6 +107,24 @@ private slots:
         QVERIFY2(help.out.contains("--version") && help.out.contains("Alt+F4"), help.out.constData());
     }
 
+    // Started from a console with no desktop: one line and a failing status, no abort.
+    void refusesWithoutDesktop()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QProcess process;
+        process.setWorkingDirectory(folder.path());
+        process.setEnvironment({});
+        process.start(executable());
+        QVERIFY(process.waitForFinished(5000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        const QByteArray err = process.readAllStandardError();
+        QCOMPARE(err.count('\n'), 1);
+        QVERIFY2(err.contains("needs a desktop session"), err.constData());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+    }
+
     // The installed program picks its language from the locale it is started in.
     void helpInTheUsersLanguage_data()
     {
