@@ -19,7 +19,8 @@ public:
     explicit MediaPlayer(QObject *parent = nullptr);
     ~MediaPlayer() override;
 
-    // Plays the file at path when it exists; does nothing otherwise. Returns at once.
+    // Plays the file at path when it is a readable plain file; does nothing otherwise (a
+    // folder or a named pipe by that name included). Returns at once.
     void play(const QString &path);
 
 private:
