@@ -119,21 +119,24 @@ private slots:
         const QString english = QStringLiteral("A keyboard toy for babies and toddlers.");
         const QString german = QStringLiteral("Ein Tastaturspielzeug für Babys und Kleinkinder.");
         const QString french = QStringLiteral("Un jouet clavier pour les bébés et les tout-petits.");
-        QTest::newRow("C") << "C.UTF-8" << "" << english;
-        QTest::newRow("C, LANGUAGE German") << "C" << "de" << english;
-        QTest::newRow("C.UTF-8, LANGUAGE German") << "C.UTF-8" << "de:fr" << english;
-        QTest::newRow("POSIX, LANGUAGE French") << "POSIX" << "fr" << english;
-        QTest::newRow("en_GB") << "en_GB.UTF-8" << "" << english;
-        QTest::newRow("de_DE") << "de_DE.UTF-8" << "" << german;
-        QTest::newRow("de_DE, LANGUAGE French") << "de_DE.UTF-8" << "fr:de" << french;
-        QTest::newRow("es_ES") << "es_ES.UTF-8" << ""
+        QTest::newRow("C") << "C.UTF-8" << QString() << english;
+        QTest::newRow("C, LANGUAGE German") << "C"
+                                            << "de" << english;
+        QTest::newRow("C.UTF-8, LANGUAGE German") << "C.UTF-8"
+                                                  << "de:fr" << english;
+        QTest::newRow("POSIX, LANGUAGE French") << "POSIX"
+                                                << "fr" << english;
+        QTest::newRow("en_GB") << "en_GB.UTF-8" << QString() << english;
+        QTest::newRow("de_DE") << "de_DE.UTF-8" << QString() << german;
+        QTest::newRow("de_DE, LANGUAGE French") << "de_DE.UTF-8"
+                                                << "fr:de" << french;
+        QTest::newRow("es_ES") << "es_ES.UTF-8" << QString()
                                << "Un juguete de teclado para bebés y niños pequeños.";
-        QTest::newRow("fr_FR") << "fr_FR.UTF-8" << "" << french;
-        QTest::newRow("pt_BR") << "pt_BR.UTF-8" << ""
+        QTest::newRow("fr_FR") << "fr_FR.UTF-8" << QString() << french;
+        QTest::newRow("pt_BR") << "pt_BR.UTF-8" << QString()
                                << "Um brinquedo de teclado para bebês e crianças pequenas.";
-        QTest::newRow("ru_RU") << "ru_RU.UTF-8" << ""
-                               << "Клавиатурная игрушка для малышей.";
-        QTest::newRow("tr_TR") << "tr_TR.UTF-8" << ""
+        QTest::newRow("ru_RU") << "ru_RU.UTF-8" << QString() << "Клавиатурная игрушка для малышей.";
+        QTest::newRow("tr_TR") << "tr_TR.UTF-8" << QString()
                                << "Bebekler ve küçük çocuklar için bir klavye oyuncağı.";
     }
 

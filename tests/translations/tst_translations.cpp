@@ -107,7 +107,8 @@ private slots:
         // EXPECTED_LANGUAGE names the translation when LANGUAGE, not the locale, chooses it;
         // "en" expects the source texts.
         const QString expectedLanguage = qEnvironmentVariable("EXPECTED_LANGUAGE");
-        translated = expectedLanguage.isEmpty() ? translatedFor(QLocale()) : translatedFor(QLocale(expectedLanguage));
+        translated = expectedLanguage.isEmpty() ? translatedFor(QLocale())
+                                                : translatedFor(QLocale(expectedLanguage));
         expected = translated ? *translated : English;
         qInfo("locale %s, expecting %s texts", qPrintable(QLocale().name()),
             translated ? "translated" : "English");

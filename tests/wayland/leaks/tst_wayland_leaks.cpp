@@ -42,8 +42,8 @@ private slots:
         QFETCH(bool, reported);
         WaylandSession session;
         QVERIFY2(session.isReady(), qPrintable(session.errorString()));
-        QProcess *probe
-            = session.start(QCoreApplication::applicationDirPath() + QStringLiteral("/wayland_leak_probe"), arguments);
+        QProcess *probe = session.start(
+            QCoreApplication::applicationDirPath() + QStringLiteral("/wayland_leak_probe"), arguments);
         QVERIFY(probe);
         QVERIFY(probe->waitForFinished(60000));
         const QByteArray errors = probe->readAllStandardError();
