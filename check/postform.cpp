@@ -124,6 +124,17 @@ QString postOnce(const QString &url, bool tls, const QByteArray &body, int timeo
     curl_easy_setopt(h, CURLOPT_URL, urlBytes.constData());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, tls ? "https" : "http");
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    // The name lookup runs in a thread of libcurl's, blocked in getaddrinfo(), which cannot be
+    // cancelled. By default libcurl joins that thread when the transfer is taken down, so a
+    // silent name server held the call (and leaving the toy) for the resolver's own ten
+    // seconds or more, long past the connect time-out. With this option libcurl detaches it
+    // instead. That is safe: the thread works only on a copy of the host name and a result
+    // block of its own, which it frees itself once getaddrinfo() returns (libcurl marks the
+    // lookup abandoned under a lock it shares with the thread, and the thread then touches
+    // nothing else); it holds no lock and none of our objects. If the process ends first, the
+    // thread ends with it, still waiting in the kernel, and what it holds stays reachable from
+    // its stack, so leak checkers do not count it.
+    curl_easy_setopt(h, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(h, CURLOPT_POST, 1L);
     curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.constData());
     curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));

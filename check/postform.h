@@ -22,8 +22,8 @@ inline constexpr qint64 PostFormMaxReply = 1024 * 1024;
 // plain HTTP once, where a status of 400 or more is an error too. Lines without "=" or with an
 // empty name are left out.
 //
-// `timeoutMs` (more than 0) bounds connecting (TCP and TLS handshake) and, separately, each wait for the
-// server once connected: the call fails when no reply byte has arrived for that long. Each
+// `timeoutMs` (more than 0) bounds connecting (name lookup, TCP and TLS handshake) and, separately,
+// each wait for the server once connected: the call fails when no reply byte has arrived for that long. Each
 // attempt as a whole is capped at two time-outs as well, so a server that trickles its reply
 // cannot hold the call: four time-outs at most for the whole call.
 //

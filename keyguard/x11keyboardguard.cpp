@@ -30,11 +30,22 @@ X11KeyboardGuard::X11KeyboardGuard(QWidget *window, xcb_connection_t *connection
     qApp->installNativeEventFilter(this);
 }
 
+namespace {
+
 // The window may not be on screen yet, or another client may hold a grab of its own for a
-// moment (the window manager while it moves a window): keep trying for a few seconds.
+// moment (the window manager while it moves a window): the first tries come quickly, for a few
+// seconds. A grab held longer (a screenshot tool, another program's open menu) is waited out
+// with a try now and then, for as long as one of our windows has the focus: the toy is
+// unguarded only until shortly after the other program lets go.
+constexpr int QuickAttempts = 100;
+constexpr int QuickIntervalMs = 50;
+constexpr int SlowIntervalMs = 500;
+
+} // namespace
+
 void X11KeyboardGuard::grabSoon()
 {
-    m_attemptsLeft = 100;
+    m_attemptsLeft = QuickAttempts;
     if (!m_retry.isActive())
         m_retry.start(0);
 }
@@ -178,18 +189,21 @@ void X11KeyboardGuard::release()
 
 void X11KeyboardGuard::tryGrab()
 {
-    m_retry.setInterval(50);
-    if (--m_attemptsLeft < 0) {
-        m_retry.stop();
+    const bool quick = m_attemptsLeft > 0;
+    if (quick)
+        --m_attemptsLeft;
+    m_retry.setInterval(quick ? QuickIntervalMs : SlowIntervalMs);
+    // While one of our popups is open it holds the keyboard itself; taking the grab back
+    // would leave the popup deaf. Its ungrab brings us back here, as showing the window does.
+    if (QApplication::activePopupWidget() || !m_window->isVisible()) {
+        if (!quick)
+            m_retry.stop();
         return;
     }
-    // While one of our popups is open it holds the keyboard itself; taking the grab back
-    // would leave the popup deaf. Its ungrab brings us back here.
-    if (QApplication::activePopupWidget() || !m_window->isVisible())
-        return;
     // Another program's window has the focus: its typing is its own. Coming back to one of
-    // our windows brings us back here.
-    if (focusOwner() == FocusOwner::OtherProgram) {
+    // our windows brings us back here. Past the quick tries, only our own focus keeps trying.
+    const FocusOwner owner = focusOwner();
+    if (owner == FocusOwner::OtherProgram || (!quick && owner != FocusOwner::Us)) {
         m_retry.stop();
         return;
     }

@@ -238,9 +238,11 @@ bool TAppForm::eventFilter(QObject *watched, QEvent *event)
         // after the toggle returns; re-tiling then is what leaves no gap.
         if (event->type() == QEvent::Resize)
             TileImage();
-        else if (event->type() == QEvent::Paint)
+        else if (event->type() == QEvent::Paint) {
             paintBackground(static_cast<QPaintEvent *>(event)->rect());
-        else if (event->type() == QEvent::MouseButtonPress)
+            // The sound can wait until the first frame is painted; later calls do nothing.
+            MediaPlayer1->start();
+        } else if (event->type() == QEvent::MouseButtonPress)
             Image1MouseDown();
     }
     return QMainWindow::eventFilter(watched, event);

@@ -69,7 +69,7 @@ std::optional<int> AnswerCommandLine(int argc, char *argv[])
     }
 
     QCoreApplication app(argc, argv);
-    InstallTranslations(QLocale());
+    InstallTranslations(TextLocale());
     QCommandLineParser parser;
     const Options options = describe(parser);
     parser.parse(arguments);

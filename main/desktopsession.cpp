@@ -3,7 +3,6 @@
 #include "apptranslations.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <cstdio>
 #include <cstring>
 
@@ -39,7 +38,7 @@ bool hasDesktopSession(int argc, char *argv[])
 int refuseWithoutDesktopSession(int argc, char *argv[])
 {
     const QCoreApplication app(argc, argv);
-    InstallTranslations(QLocale());
+    InstallTranslations(TextLocale());
     const QString line = QCoreApplication::translate("CommandLine",
         "Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor "
         "WAYLAND_DISPLAY is set).");

@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Plimzy"));
     // Docks and Wayland compositors match the window to its menu entry and icon by this.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.briskel.plimzy"));
-    InstallTranslations(QLocale());
+    InstallTranslations(TextLocale());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/appicon.png")));
     AltF4Closer closer;
     app.installEventFilter(&closer);

@@ -22,11 +22,15 @@ MediaPlayer::MediaPlayer(QObject *parent)
     m_output->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_output, &QObject::deleteLater);
     connect(m_thread, &QThread::started, m_output, &SoundOutput::prepare);
-    m_thread->start();
 }
 
 MediaPlayer::~MediaPlayer()
 {
+    if (!m_started) {
+        delete m_output;
+        delete m_thread;
+        return;
+    }
     m_thread->quit();
     // A thread stuck on a hung server is left to end with the process; Qt forbids deleting
     // it while it runs, so it is deliberately not deleted then.
@@ -34,8 +38,17 @@ MediaPlayer::~MediaPlayer()
         delete m_thread;
 }
 
+void MediaPlayer::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_thread->start();
+}
+
 void MediaPlayer::play(const QString &path)
 {
+    start();
     QMetaObject::invokeMethod(
         m_output, [output = m_output, path] { output->play(path); }, Qt::QueuedConnection);
 }

@@ -19,10 +19,17 @@ public:
     explicit MediaPlayer(QObject *parent = nullptr);
     ~MediaPlayer() override;
 
-    // Plays the file at path when it exists; does nothing otherwise. Returns at once.
+    // Starts the sound thread, which opens the audio stream ahead of the first sound. Talking
+    // to the sound server takes time that a window's first frame should not wait for, so the
+    // owner calls this once that frame is up; play() starts it as well. Returns at once.
+    void start();
+
+    // Plays the file at path when it is a readable plain file; does nothing otherwise (a
+    // folder or a named pipe by that name included). Returns at once.
     void play(const QString &path);
 
 private:
     QThread *m_thread = nullptr;
     SoundOutput *m_output = nullptr;
+    bool m_started = false;
 };

@@ -1,5 +1,7 @@
 #include "sounddecoder.h"
 
+#include "regularfile.h"
+
 #include <QFile>
 #include <algorithm>
 #include <cmath>
@@ -72,8 +74,8 @@ qint16 toSample(float value)
 
 QByteArray DecodeSound(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return {};
     SF_VIRTUAL_IO io { fileLength, fileSeek, fileRead, fileWrite, fileTell };
     SF_INFO info {};

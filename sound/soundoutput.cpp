@@ -1,12 +1,13 @@
 #include "soundoutput.h"
 
 #include "pcmsource.h"
+#include "regularfile.h"
 #include "sounddecoder.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
-#include <QFileInfo>
+#include <QFile>
 #include <QMediaDevices>
 #include <QTimer>
 
@@ -64,7 +65,9 @@ void SoundOutput::prepare()
 void SoundOutput::play(const QString &path)
 {
     try {
-        if (!QFileInfo::exists(path))
+        // Anything but a readable plain file counts as missing, and leaves the sound that plays
+        // alone: a folder or a named pipe by the sound's name is no sound.
+        if (QFile probe; !OpenRegularFile(probe, path))
             return;
         m_source->stop();
         // Without a device nothing is decoded: a toy with no sound costs nothing.

@@ -248,11 +248,10 @@ private slots:
         QTest::newRow("NUL and bad UTF-8 in the url")
             << 200 << reply("1.3", QByteArray("https://downloads.example/\0get\xff\xfe", 32)) << false << none
             << none;
-        QTest::newRow("NUL in the version")
-            << 200 << reply(QByteArray("1.3\0", 4)) << false << none << none;
+        QTest::newRow("NUL in the version") << 200 << reply(QByteArray("1.3\0", 4)) << false << none << none;
         QTest::newRow("escape in the version") << 200 << reply("1.\x1b[2J3") << false << none << none;
-        QTest::newRow("DEL in the url") << 200 << reply("1.3", "https://downloads.example/\x7f") << false
-                                        << none << none;
+        QTest::newRow("DEL in the url")
+            << 200 << reply("1.3", "https://downloads.example/\x7f") << false << none << none;
     }
 
     void replies()
@@ -482,6 +481,47 @@ private slots:
         // The counters were written before the question went out.
         QSettings ini(SettingsStore("BRISKEL - Plimzy").location(), QSettings::IniFormat);
         QCOMPARE(ini.value("Settings/HowMany").toString(), "1");
+    }
+
+    // Leaving while the worker waits for a name server that never answers: the lookup runs in
+    // a thread of its own that cannot be stopped, and leaving must not wait for it.
+    void quitWhileTheNameServerIsSilent_data()
+    {
+        QTest::addColumn<int>("waitMs");
+        QTest::newRow("lookup just started") << 300;
+        QTest::newRow("lookup under way") << 2500;
+    }
+
+    void quitWhileTheNameServerIsSilent()
+    {
+        QFETCH(int, waitMs);
+        const QString bin = QCoreApplication::applicationDirPath();
+        QProcess probe;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", configHome->path());
+        probe.setProcessEnvironment(env);
+        probe.start(
+            bin + "/silentdns", { bin + "/checker_exit_probe", "update.plimzy.test", Server::caFile() });
+        QVERIFY2(probe.waitForStarted(5000), qPrintable(probe.errorString()));
+        // The worker starts with the probe and is soon waiting for the lookup.
+        if (probe.waitForFinished(waitMs) && probe.exitCode() == 77)
+            QSKIP(qPrintable("no private network here: " + probe.readAllStandardError().trimmed()));
+        QCOMPARE(probe.state(), QProcess::Running);
+        QElapsedTimer clock;
+        clock.start();
+        probe.write("quit\n");
+        probe.closeWriteChannel();
+        const bool ended = probe.waitForFinished(20000);
+        const qint64 took = clock.elapsed();
+        if (!ended)
+            probe.kill();
+        QVERIFY(ended);
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(probe.exitCode() == 0, probe.readAllStandardError().constData());
+        // The C library's resolver waits 5 s per try, twice; leaving waits for none of it.
+        // The bound leaves room for a busy machine to tear a process down.
+        QVERIFY2(took < 500, qPrintable(QString::number(took)));
+        QCOMPARE(probe.readAllStandardError(), QByteArray());
     }
 };
 

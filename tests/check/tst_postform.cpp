@@ -1,7 +1,9 @@
 #include "postform.h"
 #include "testhttpserver.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTest>
@@ -251,6 +253,33 @@ private slots:
         QVERIFY(!error.isNull());
         QVERIFY2(elapsed >= 2 * t - 20, qPrintable(QString::number(elapsed)));
         QVERIFY2(elapsed <= 2 * t + 1500, qPrintable(QString::number(elapsed)));
+    }
+
+    // A name server that never answers: the lookup counts against the connect time-out of
+    // each attempt, so the whole call stays within its four time-outs. The post runs in a
+    // private network made for it (see silentdns).
+    void silentNameServerRaisesInTime()
+    {
+        const int t = 1000;
+        const QString bin = QCoreApplication::applicationDirPath();
+        QProcess probe;
+        probe.start(bin + "/silentdns",
+            { bin + "/postform_probe", "update.plimzy.test/php/check2.php", QString::number(t) });
+        QVERIFY2(probe.waitForStarted(5000), qPrintable(probe.errorString()));
+        const bool ended = probe.waitForFinished(60000);
+        if (!ended)
+            probe.kill();
+        QVERIFY(ended);
+        if (probe.exitCode() == 77)
+            QSKIP(qPrintable("no private network here: " + probe.readAllStandardError().trimmed()));
+        QCOMPARE(probe.exitCode(), 0);
+        const QStringList report = QString::fromUtf8(probe.readAllStandardOutput()).split('\n');
+        const qint64 elapsed = report.value(0).toLongLong();
+        const QString error = report.value(1);
+        QVERIFY2(error.contains("resolv", Qt::CaseInsensitive), qPrintable(error));
+        QVERIFY2(error.startsWith("POST http://"), qPrintable(error));
+        QVERIFY2(elapsed >= 2 * t - 20, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed <= 4 * t, qPrintable(QString::number(elapsed)));
     }
 
     // An abort from another thread ends the call at once, wherever it waits, and no plain

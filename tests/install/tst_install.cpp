@@ -19,15 +19,17 @@ struct Run
     QByteArray out, err;
 };
 
-// Runs a program to its end with no display at all, as from a console.
-Run runHeadless(
-    const QString &program, const QStringList &arguments, const QString &locale = QStringLiteral("C"))
+// Runs a program to its end with no display at all, as from a console, in the locale given
+// (LC_ALL) and with the languages a user may list in LANGUAGE.
+Run runHeadless(const QString &program, const QStringList &arguments,
+    const QString &locale = QStringLiteral("C.UTF-8"), const QString &language = QStringLiteral("de"))
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE" })
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("LC_ALL"), locale + QStringLiteral(".UTF-8"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("LANGUAGE"), language);
     process.setProcessEnvironment(env);
     process.start(program, arguments);
     if (!process.waitForFinished(20000)) {
@@ -125,38 +127,47 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
     }
 
-    // The installed program picks its language from the locale it is started in.
+    // The installed program picks its language from the locale it is started in, and from
+    // LANGUAGE among the translations, except in the C locale, which keeps the source texts.
     void helpInTheUsersLanguage_data()
     {
         QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("words");
-        QTest::newRow("C") << "C"
-                           << "A keyboard toy for babies and toddlers.";
-        QTest::newRow("en_GB") << "en_GB"
-                               << "A keyboard toy for babies and toddlers.";
-        QTest::newRow("de_DE") << "de_DE"
-                               << "Ein Tastaturspielzeug für Babys und Kleinkinder.";
-        QTest::newRow("es_ES") << "es_ES"
+        const QString english = QStringLiteral("A keyboard toy for babies and toddlers.");
+        const QString german = QStringLiteral("Ein Tastaturspielzeug für Babys und Kleinkinder.");
+        const QString french = QStringLiteral("Un jouet clavier pour les bébés et les tout-petits.");
+        QTest::newRow("C") << "C.UTF-8" << QString() << english;
+        QTest::newRow("C, LANGUAGE German") << "C"
+                                            << "de" << english;
+        QTest::newRow("C.UTF-8, LANGUAGE German") << "C.UTF-8"
+                                                  << "de:fr" << english;
+        QTest::newRow("POSIX, LANGUAGE French") << "POSIX"
+                                                << "fr" << english;
+        QTest::newRow("en_GB") << "en_GB.UTF-8" << QString() << english;
+        QTest::newRow("de_DE") << "de_DE.UTF-8" << QString() << german;
+        QTest::newRow("de_DE, LANGUAGE French") << "de_DE.UTF-8"
+                                                << "fr:de" << french;
+        QTest::newRow("es_ES") << "es_ES.UTF-8" << QString()
                                << "Un juguete de teclado para bebés y niños pequeños.";
-        QTest::newRow("fr_FR") << "fr_FR"
-                               << "Un jouet clavier pour les bébés et les tout-petits.";
-        QTest::newRow("pt_BR") << "pt_BR"
+        QTest::newRow("fr_FR") << "fr_FR.UTF-8" << QString() << french;
+        QTest::newRow("pt_BR") << "pt_BR.UTF-8" << QString()
                                << "Um brinquedo de teclado para bebês e crianças pequenas.";
-        QTest::newRow("ru_RU") << "ru_RU"
-                               << "Клавиатурная игрушка для малышей.";
-        QTest::newRow("tr_TR") << "tr_TR"
+        QTest::newRow("ru_RU") << "ru_RU.UTF-8" << QString() << "Клавиатурная игрушка для малышей.";
+        QTest::newRow("tr_TR") << "tr_TR.UTF-8" << QString()
                                << "Bebekler ve küçük çocuklar için bir klavye oyuncağı.";
     }
 
     void helpInTheUsersLanguage()
     {
         QFETCH(QString, locale);
+        QFETCH(QString, language);
         QFETCH(QString, words);
-        const Run help = runHeadless(executable(), { QStringLiteral("--help") }, locale);
+        const Run help = runHeadless(executable(), { QStringLiteral("--help") }, locale, language);
         QCOMPARE(help.exitCode, 0);
         QVERIFY2(QString::fromUtf8(help.out).contains(words), help.out.constData());
         // The version line is a name and a number in every language.
-        QCOMPARE(runHeadless(executable(), { QStringLiteral("-v") }, locale).out,
+        QCOMPARE(runHeadless(executable(), { QStringLiteral("-v") }, locale, language).out,
             QByteArray("Plimzy " PLIMZY_VERSION "\n"));
     }
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace std::chrono;
 using Clock = SoundRecorder::Clock;
@@ -104,15 +105,44 @@ private slots:
         QVERIFY(monitor->peak(second + milliseconds(150), ends) < 5000);
     }
 
-    void aMissingFileLeavesTheSoundPlaying()
+    // Anything but a readable plain file is no sound: the one that plays goes on. A named pipe
+    // would hold a reader that waits for its writer for ever; the next sound must still come.
+    void aFileThatIsNoSoundLeavesTheSoundPlaying_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("named pipe") << "named pipe";
+        QTest::newRow("unreadable") << "unreadable";
+    }
+
+    void aFileThatIsNoSoundLeavesTheSoundPlaying()
+    {
+        QFETCH(QString, kind);
+        const QString path = dir.filePath(QStringLiteral("sound-%1.wav").arg(QTest::currentDataTag()));
+        if (kind == "folder") {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind == "named pipe") {
+            QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (kind == "unreadable") {
+            QVERIFY(QFile::copy(shortTone, path));
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+            if (QFile(path).open(QIODevice::ReadOnly))
+                QSKIP("this user reads files whatever their permissions say (root)");
+        }
         const auto first = playAndListen(longTone, milliseconds(300));
-        playAndListen(dir.filePath(QStringLiteral("nowhere.wav")), milliseconds(1600));
+        playAndListen(path, milliseconds(1600));
         const auto heard = monitor->bursts(first, 400, QuietMs);
         QCOMPARE(heard.size(), 1);
         QVERIFY2(heard.first().end - heard.first().start > milliseconds(1400),
             qPrintable(QString::number(
                 duration_cast<milliseconds>(heard.first().end - heard.first().start).count())));
+        // The sound thread is free: the next sound is heard as soon as usual.
+        const auto next = playAndListen(shortTone, milliseconds(600));
+        const auto after = monitor->bursts(next, 400, QuietMs);
+        QCOMPARE(after.size(), 1);
+        QVERIFY2(after.first().start - next < milliseconds(300),
+            qPrintable(QString::number(duration_cast<milliseconds>(after.first().start - next).count())));
     }
 
     void aFileThatCannotBeDecodedCutsTheSoundAndStaysSilent()

@@ -104,11 +104,15 @@ class TestTranslations : public QObject
 private slots:
     void initTestCase()
     {
-        translated = translatedFor(QLocale());
+        // EXPECTED_LANGUAGE names the translation when LANGUAGE, not the locale, chooses it;
+        // "en" expects the source texts.
+        const QString expectedLanguage = qEnvironmentVariable("EXPECTED_LANGUAGE");
+        translated = expectedLanguage.isEmpty() ? translatedFor(QLocale())
+                                                : translatedFor(QLocale(expectedLanguage));
         expected = translated ? *translated : English;
         qInfo("locale %s, expecting %s texts", qPrintable(QLocale().name()),
             translated ? "translated" : "English");
-        QCOMPARE(InstallTranslations(QLocale()), translated != nullptr);
+        QCOMPARE(InstallTranslations(TextLocale()), translated != nullptr);
     }
 
     void playWindowMenu()

@@ -155,6 +155,11 @@ bool WaylandSession::shareSanitizerOptions()
             QFile::setPermissions(copy, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
             options.replace(found.capturedStart(1), found.capturedLength(1), copy);
         }
+        // A Wayland client's objects are all made inside libwayland-client, which has no frame
+        // pointers: only the full unwinder sees past it to whose objects they are, which is
+        // what the leak suppressions go by.
+        if (qstrcmp(name, "LSAN_OPTIONS") == 0)
+            options += QStringLiteral(":fast_unwind_on_malloc=0");
         m_sanitizerOptions.insert(QLatin1String(name), options);
     }
     return true;

@@ -138,6 +138,7 @@ private slots:
     void plainKeysReachWindow();
     void dialogGetsTyping();
     void grabComesBackAfterPopupMenu();
+    void grabComesBackAfterAnotherProgramsLongGrab();
     void randomCombosKeepFocus();
     void toyKeepsFocus_data();
     void toyKeepsFocus();
@@ -376,6 +377,37 @@ void TestKeyguardX11::grabComesBackAfterPopupMenu()
     QVERIFY(m_program.waitForLine(QStringLiteral("menu closed"), from));
     QVERIFY(settle());
 
+    QVERIFY(m_x->key(QStringLiteral("alt+Tab")));
+    QVERIFY(settle());
+    QThread::msleep(100);
+    QCOMPARE(m_x->focusedWindowName(), ProbeTitle);
+}
+
+// Another program holds the keyboard for longer than the guard's first quick tries last (a
+// screenshot tool, another program's menu) while the toy's window is the active one, and lets
+// it go without the toy being told: its grab was on the toy's own window, so no focus event
+// marks its end. The guard keeps trying, at a lower rate, and has the keyboard again soon.
+void TestKeyguardX11::grabComesBackAfterAnotherProgramsLongGrab()
+{
+    QVERIFY(startProbe({ QStringLiteral("--guard") }));
+    // The guard lets the keyboard go while another program's window is active...
+    int from = m_program.lines().size();
+    QVERIFY(m_x->activate(m_x->waitForWindow(OtherTitle)));
+    QVERIFY(m_program.waitForLine(QStringLiteral("grab 0"), from));
+    // ...that program takes it, and the probe's window is made active again under its grab.
+    Reader grabber(m_x->start(QCoreApplication::applicationDirPath() + QStringLiteral("/keyboard_grabber"),
+        { QString::number(m_window) }));
+    QVERIFY(grabber.process());
+    QVERIFY(grabber.waitForLine(QStringLiteral("grabbed")));
+    from = m_program.lines().size();
+    QVERIFY(m_x->activate(m_window));
+    QThread::msleep(7000); // past the quick tries
+    QVERIFY(!m_program.lines().mid(from).contains(QStringLiteral("grab 1")));
+    grabber.process()->write("release\n");
+    QVERIFY(grabber.process()->waitForFinished(5000));
+    QCOMPARE(grabber.process()->exitCode(), 0);
+    QVERIFY(m_program.waitForLine(QStringLiteral("grab 1"), from, 3000));
+    QVERIFY(settle());
     QVERIFY(m_x->key(QStringLiteral("alt+Tab")));
     QVERIFY(settle());
     QThread::msleep(100);
