@@ -6,7 +6,6 @@
 #include "openwebpage.h"
 #include "popupbelow.h"
 #include "programfolder.h"
-#include "rain.h"
 #include "windowfont.h"
 
 #include <QApplication>
@@ -46,25 +45,27 @@ QPalette blackPalette(const QColor &text)
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget *parent)
+TAboutBox::TAboutBox(const AppIdentity &identity, QWidget *parent)
     : QDialog(parent,
         Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint)
+    , m_identity(identity)
+    , m_popups(new PopupBelow(this))
 {
     // Closing is the end of this window: the rain's timer goes with it.
     setAttribute(Qt::WA_DeleteOnClose);
     buildLayout();
     FormCreate();
-    drag = new DragToMove(this, { Panel1, Image1, Image2, Label2 });
+    m_drag = new DragToMove(this, { Panel1, Image1, Image2, Label2 });
     if (QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }
 
 TAboutBox::~TAboutBox() = default;
 
-void TAboutBox::execute(QWidget *parent)
+void TAboutBox::execute(const AppIdentity &identity, QWidget *parent)
 {
-    auto *box = new TAboutBox(parent);
+    auto *box = new TAboutBox(identity, parent);
     box->exec();
 }
 
@@ -154,16 +155,16 @@ void TAboutBox::buildLayout()
 
 void TAboutBox::FormCreate()
 {
-    RainWord = QStringLiteral("zuz");
-    StartRain(rain, *this, *tmTimer);
-    setWindowTitle(tr("About %1").arg(AppProduct));
+    m_rain.RainWord = QStringLiteral("zuz");
+    StartRain(m_rain, *this, *tmTimer);
+    setWindowTitle(tr("About %1").arg(m_identity.AppProduct));
     QIcon icon = QApplication::windowIcon();
     if (icon.isNull())
         icon = QIcon(picture(QStringLiteral(":/images/appicon.png")));
     Image1->setPixmap(icon.pixmap(32, 32));
-    Label2->setText(AppProduct + QLatin1Char(' ') + AppVersion);
-    Label5->setText(MakerHost);
-    Label5->setToolTip(MakerPage(QStringLiteral("/")));
+    Label2->setText(m_identity.AppProduct + QLatin1Char(' ') + m_identity.AppVersion);
+    Label5->setText(m_identity.MakerHost);
+    Label5->setToolTip(m_identity.makerPage(QStringLiteral("/")));
     BitBtn1->setText(tr("OK"));
     BitBtn2->setText(tr("Info"));
     Credits1->setText(tr("Credits..."));
@@ -182,9 +183,9 @@ void TAboutBox::FormPaint(QPaintEvent *event)
     // the letters again instead of wiping them.
     QPainter painter(this);
     for (const QRect &rect : event->region()) {
-        if (!rain.outCanvas.rect().contains(rect))
+        if (!m_rain.outCanvas.rect().contains(rect))
             painter.fillRect(rect, Qt::black);
-        painter.drawImage(rect.topLeft(), rain.outCanvas, rect);
+        painter.drawImage(rect.topLeft(), m_rain.outCanvas, rect);
     }
 }
 
@@ -196,12 +197,12 @@ void TAboutBox::resizeEvent(QResizeEvent *event)
 
 void TAboutBox::FormResize()
 {
-    ResetRainSurface(rain, *this);
+    ResetRainSurface(m_rain, *this);
 }
 
 void TAboutBox::tmTimerTimer()
 {
-    RainStep(rain, *this);
+    RainStep(m_rain, *this);
 }
 
 bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
@@ -231,7 +232,7 @@ void TAboutBox::BitBtn1KeyDown(int key)
 
 void TAboutBox::BitBtn2Click()
 {
-    ShowPopupBelow(BitBtn2, PopupMenu1);
+    m_popups->ShowPopupBelow(BitBtn2, PopupMenu1);
 }
 
 void TAboutBox::BitBtn2KeyDown(int key)
@@ -242,17 +243,17 @@ void TAboutBox::BitBtn2KeyDown(int key)
 
 void TAboutBox::Label5Click()
 {
-    OpenWebPage(MakerPage(QStringLiteral("/")));
+    OpenWebPage(m_identity.makerPage(QStringLiteral("/")));
 }
 
 void TAboutBox::Credits1Click()
 {
-    OpenWebPage(MakerPage(QStringLiteral("/blog/credits/")));
+    OpenWebPage(m_identity.makerPage(QStringLiteral("/blog/credits/")));
 }
 
 void TAboutBox::Howtouninstall1Click()
 {
-    OpenWebPage(MakerPage(QStringLiteral("/blog/how-to-uninstall-briskel-software/")));
+    OpenWebPage(m_identity.makerPage(QStringLiteral("/blog/how-to-uninstall-briskel-software/")));
 }
 
 void TAboutBox::LicensePrivacyPolicy1Click()

@@ -1,10 +1,12 @@
 #pragma once
+#include "appidentity.h"
 #include "rain.h"
 
 #include <QDialog>
 
 class DragToMove;
 class LinkLabel;
+class PopupBelow;
 class QAction;
 class QFrame;
 class QLabel;
@@ -19,11 +21,15 @@ class TAboutBox : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget *parent = nullptr);
+    // identity: the program's name and version to show, and the maker's host to link to.
+    explicit TAboutBox(const AppIdentity &identity, QWidget *parent = nullptr);
     ~TAboutBox() override;
 
     // Shows a new About window modally over parent; it is gone when this returns.
-    static void execute(QWidget *parent);
+    static void execute(const AppIdentity &identity, QWidget *parent);
+
+    // The falling letters, for those who measure or check them.
+    const RainCanvas &rain() const { return m_rain; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -46,8 +52,10 @@ private:
     QAction *Howtouninstall1 = nullptr;
     QAction *LicensePrivacyPolicy1 = nullptr;
 
-    RainCanvas rain;
-    DragToMove *drag = nullptr;
+    AppIdentity m_identity;
+    RainCanvas m_rain;
+    DragToMove *m_drag = nullptr;
+    PopupBelow *m_popups = nullptr;
 
     void FormCreate();
     void FormPaint(QPaintEvent *event);

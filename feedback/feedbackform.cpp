@@ -68,10 +68,11 @@ struct TFeedbackForm::PostOutcome
     QString reply;
 };
 
-TFeedbackForm::TFeedbackForm(QWidget *parent)
+TFeedbackForm::TFeedbackForm(const AppIdentity &identity, QWidget *parent)
     : QDialog(parent,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_identity(identity)
 {
     buildLayout();
     FormCreate();
@@ -81,7 +82,7 @@ TFeedbackForm::~TFeedbackForm()
 {
     // Only reachable mid-post when the owner goes away; the thread finishes on its own and
     // its outcome is dropped, but the cursor must not stay busy.
-    if (posting)
+    if (m_posting)
         QGuiApplication::restoreOverrideCursor();
 }
 
@@ -124,8 +125,8 @@ void TFeedbackForm::buildLayout()
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(true);
     connect(Memo1->document(), &QTextDocument::contentsChange, this, [this](int at, int, int added) {
-        lastInsertAt = at;
-        lastInsertLength = added;
+        m_lastInsertAt = at;
+        m_lastInsertLength = added;
     });
     connect(Memo1, &QPlainTextEdit::textChanged, this, &TFeedbackForm::limitMemo);
 
@@ -184,7 +185,7 @@ void TFeedbackForm::buildLayout()
 
 void TFeedbackForm::FormCreate()
 {
-    setWindowTitle(tr("%1 feedback").arg(AppProduct));
+    setWindowTitle(tr("%1 feedback").arg(m_identity.AppProduct));
     Label1->setText(tr("We would really appreciate your feedback."));
     Label2->setText(tr("What did you like or dislike?"));
     Label3->setText(tr("Include my e-mail:"));
@@ -193,9 +194,9 @@ void TFeedbackForm::FormCreate()
     Panel5->setText(tr("I dislike it!"));
 }
 
-QString TFeedbackForm::FeedbackAddress()
+QString TFeedbackForm::FeedbackAddress() const
 {
-    return MakerAddress(QStringLiteral("/php/feedback.php"));
+    return m_identity.makerAddress(QStringLiteral("/php/feedback.php"));
 }
 
 bool TFeedbackForm::IsValidEmail(const QString &text)
@@ -245,16 +246,16 @@ void TFeedbackForm::limitMemo()
 {
     QTextDocument *doc = Memo1->document();
     const int excess = doc->characterCount() - 1 - MemoMaxLength;
-    if (excess <= 0 || lastInsertLength <= 0)
+    if (excess <= 0 || m_lastInsertLength <= 0)
         return;
     // Whatever way the text came in (keys, paste, drop, input method), cut the end of what was
     // just inserted, so a paste keeps its beginning and typing at the limit changes nothing.
-    const int end = qMin(lastInsertAt + lastInsertLength, doc->characterCount() - 1);
-    int start = qMax(end - excess, lastInsertAt);
+    const int end = qMin(m_lastInsertAt + m_lastInsertLength, doc->characterCount() - 1);
+    int start = qMax(end - excess, m_lastInsertAt);
     // Never leave half of a surrogate pair behind.
     if (start > 0 && doc->characterAt(start - 1).isHighSurrogate())
         --start;
-    lastInsertLength = 0;
+    m_lastInsertLength = 0;
     QTextCursor cut(doc);
     cut.joinPreviousEditBlock();
     cut.setPosition(start);
@@ -287,14 +288,14 @@ void TFeedbackForm::reject()
 {
     // Escape in the memo, the address field or the button, the close button and Alt+F4 all
     // end here. The post's outcome must reach the user, so the dialog stays until it has.
-    if (posting)
+    if (m_posting)
         return;
     QDialog::reject();
 }
 
 void TFeedbackForm::BitBtn1Click()
 {
-    if (posting)
+    if (m_posting)
         return;
 
     QString text;
@@ -317,8 +318,8 @@ void TFeedbackForm::BitBtn1Click()
 
     QStringList fields {
         QStringLiteral("cmd=feedback"),
-        QStringLiteral("appname=") + AppTitle,
-        QStringLiteral("version=") + AppVersion,
+        QStringLiteral("appname=") + m_identity.AppTitle,
+        QStringLiteral("version=") + m_identity.AppVersion,
         QStringLiteral("feedback=") + text,
     };
     if (!email.isEmpty())
@@ -329,8 +330,8 @@ void TFeedbackForm::BitBtn1Click()
 
 void TFeedbackForm::startPost(const QString &address, const QStringList &fields)
 {
-    posting = true;
-    focusBeforePost = focusWidget();
+    m_posting = true;
+    m_focusBeforePost = focusWidget();
     BitBtn1->setEnabled(false);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 
@@ -350,12 +351,12 @@ void TFeedbackForm::startPost(const QString &address, const QStringList &fields)
 
 void TFeedbackForm::PostDone(const PostOutcome &outcome)
 {
-    posting = false;
+    m_posting = false;
     QGuiApplication::restoreOverrideCursor();
     BitBtn1->setEnabled(true);
-    if (focusBeforePost)
-        focusBeforePost->setFocus();
-    focusBeforePost = nullptr;
+    if (m_focusBeforePost)
+        m_focusBeforePost->setFocus();
+    m_focusBeforePost = nullptr;
 
     if (outcome.delivered && outcome.reply.trimmed() == QLatin1String("OK")) {
         showBox(true, tr("Your feedback is received.") + CR + CR + tr("Thank you!"));

@@ -1,4 +1,6 @@
 #pragma once
+#include "appidentity.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -13,7 +15,7 @@ class QPushButton;
 // The dialog where a parent tells the maker whether they like the toy, in a few words and,
 // if they wish, with an address to answer to. Open it modally and let it go out of scope:
 //
-//     TFeedbackForm form(this);
+//     TFeedbackForm form(identity, this);
 //     form.exec();
 //
 // The post runs on a thread of its own so the dialog keeps painting; until the answer is in,
@@ -27,16 +29,17 @@ public:
     static constexpr int EmailMaxLength = 100;
     static constexpr int FeedbackTimeoutMs = 3000;
 
-    explicit TFeedbackForm(QWidget *parent = nullptr);
+    // identity: the program's name and version, sent with the feedback, and the maker's host.
+    explicit TFeedbackForm(const AppIdentity &identity, QWidget *parent = nullptr);
     ~TFeedbackForm() override;
 
-    // Host and path of the feedback script on the maker's server, from MakerHost as it is now.
-    static QString FeedbackAddress();
+    // Host and path of the feedback script on the maker's server.
+    QString FeedbackAddress() const;
     // True when the whole of `text` looks like an e-mail address.
     static bool IsValidEmail(const QString &text);
 
     // True from the moment the post starts until its outcome has been handled.
-    bool isPosting() const { return posting; }
+    bool isPosting() const { return m_posting; }
 
     void reject() override;
 
@@ -73,9 +76,10 @@ private:
     QFrame *Panel2 = nullptr;
     QPushButton *BitBtn1 = nullptr;
 
-    bool posting = false;
-    QPointer<QWidget> focusBeforePost;
+    AppIdentity m_identity;
+    bool m_posting = false;
+    QPointer<QWidget> m_focusBeforePost;
     // Where the memo's latest edit put text, for cutting it back to MemoMaxLength.
-    int lastInsertAt = 0;
-    int lastInsertLength = 0;
+    int m_lastInsertAt = 0;
+    int m_lastInsertLength = 0;
 };

@@ -44,11 +44,12 @@ int stampPlace(int pointer, int size, int clientSize)
 
 } // namespace
 
-TAppForm::TAppForm(const QString &executablePath, QWidget *parent)
+TAppForm::TAppForm(const QString &executablePath, const QString &makerHost, QWidget *parent)
     : QMainWindow(parent)
     , LetterLabels(LetterSlots, nullptr)
     , LetterTimers(LetterSlots, nullptr)
 {
+    m_identity.MakerHost = makerHost;
     createComponents();
     FormCreate(executablePath);
 }
@@ -183,11 +184,12 @@ void TAppForm::FormCreate(const QString &executablePath)
         const quint32 mostSignificant = ReadFixedFileVersion(executablePath) >> 32;
         // All four texts or none: a window that knows its company but not its version would
         // build addresses and a settings key from half a name.
-        AppCompany = data.CompanyName;
-        AppProduct = data.ProductName;
-        AppVersion = QString::asprintf("%d.%d", int(mostSignificant >> 16), int(mostSignificant & 0xFFFF));
-        AppTitle = AppCompany + QStringLiteral(" - ") + AppProduct;
-        setWindowTitle(AppTitle);
+        m_identity.AppCompany = data.CompanyName;
+        m_identity.AppProduct = data.ProductName;
+        m_identity.AppVersion
+            = QString::asprintf("%d.%d", int(mostSignificant >> 16), int(mostSignificant & 0xFFFF));
+        m_identity.AppTitle = m_identity.AppCompany + QStringLiteral(" - ") + m_identity.AppProduct;
+        setWindowTitle(m_identity.AppTitle);
     } catch (const VersionInfoError &error) {
         // The toy plays without its name: say why once, then carry on with the designed window.
         QMessageBox::critical(nullptr, QCoreApplication::applicationName(), error.message());
@@ -271,7 +273,8 @@ void TAppForm::keyPressEvent(QKeyEvent *event)
     // The first whole character: a key may bring a character outside the Basic Multilingual
     // Plane (two UTF-16 units) or several characters, and half a pair is no character at all.
     const QString text = event->text();
-    const qsizetype units = text.size() > 1 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate() ? 2 : 1;
+    const qsizetype units
+        = text.size() > 1 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate() ? 2 : 1;
     if (text.isEmpty() || (units == 1 && text.at(0).isSurrogate())) {
         QMainWindow::keyPressEvent(event);
         return;
@@ -374,7 +377,7 @@ void TAppForm::TimerClickTimer()
 
 void TAppForm::TimerCheckerTimer()
 {
-    UpdateCheckTick(TimerChecker, this);
+    updateCheckTick(TimerChecker, this, m_identity);
 }
 
 void TAppForm::Exit1Click()
@@ -402,17 +405,17 @@ void TAppForm::Statusbar1Click()
 
 void TAppForm::Help2Click()
 {
-    const QString slug = AppProduct.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
-    OpenWebPage(MakerPage(QStringLiteral("/help/") + slug + QLatin1Char('/')));
+    const QString slug = m_identity.AppProduct.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+    OpenWebPage(m_identity.makerPage(QStringLiteral("/help/") + slug + QLatin1Char('/')));
 }
 
 void TAppForm::SendFeedback1Click()
 {
-    TFeedbackForm form(this);
+    TFeedbackForm form(m_identity, this);
     form.exec();
 }
 
 void TAppForm::About1Click()
 {
-    TAboutBox::execute(this);
+    TAboutBox::execute(m_identity, this);
 }

@@ -1,7 +1,6 @@
 #include "newver.h"
 
 #include "appidentity.h"
-#include "checker.h"
 #include "dragtomove.h"
 #include "linklabel.h"
 #include "openwebpage.h"
@@ -18,8 +17,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-qint64 CloseCountdown = 11;
-
 namespace {
 
 // A plain panel: no bevel, the form's colour shows through.
@@ -32,11 +29,15 @@ QWidget *panel(QWidget *parent, const char *name)
 
 } // namespace
 
-TNewVer::TNewVer(QWidget *playWindow)
+TNewVer::TNewVer(const AppIdentity &identity, const QString &latestVersion, const QString &downloadURL,
+    QWidget *playWindow)
     // A tool window has no task-bar entry of its own; the play window keeps the only one. It must
     // never take the focus, or the child's keys would stop reaching the play window.
     : QWidget(playWindow,
         Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
+    , m_identity(identity)
+    , m_latestVersion(latestVersion)
+    , m_downloadURL(downloadURL)
     , m_playWindow(playWindow)
 {
     setObjectName(QStringLiteral("NewVer"));
@@ -128,7 +129,7 @@ void TNewVer::createComponents()
     TimerLink->setInterval(100);
     connect(TimerLink, &QTimer::timeout, this, &TNewVer::TimerLinkTimer);
 
-    drag = new DragToMove(this, { Panel1, Image1, Label1, Panel3 });
+    m_drag = new DragToMove(this, { Panel1, Image1, Label1, Panel3 });
 }
 
 void TNewVer::FormCreate()
@@ -147,7 +148,7 @@ void TNewVer::FormCreate()
     setGeometry(m_home);
 
     Label1->setText(tr("UPDATE AVAILABLE"));
-    Label2->setText(tr("Click to download %1 %2").arg(AppProduct, LatestVersion));
+    Label2->setText(tr("Click to download %1 %2").arg(m_identity.AppProduct, m_latestVersion));
 
     TimerStart->start();
     TimerClose->start();
@@ -204,9 +205,9 @@ void TNewVer::TimerLinkTimer()
 
 void TNewVer::Label2Click()
 {
-    const bool web = DownloadURL.startsWith(QLatin1String("http://"))
-        || DownloadURL.startsWith(QLatin1String("https://"));
-    OpenWebPage(web ? DownloadURL : MakerPage(QString()));
+    const bool web = m_downloadURL.startsWith(QLatin1String("http://"))
+        || m_downloadURL.startsWith(QLatin1String("https://"));
+    OpenWebPage(web ? m_downloadURL : m_identity.makerPage(QString()));
     close();
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "appidentity.h"
+
 #include <QWidget>
 
 class DragToMove;
@@ -8,10 +10,6 @@ class QPropertyAnimation;
 class QPushButton;
 class QTimer;
 
-// Seconds left before the update notice closes itself. It counts across the whole run and is not
-// reset when a notice closes early, so the notice shows at most once per run.
-extern qint64 CloseCountdown;
-
 // The update notice: a small borderless window in the top-right corner of the screen that says
 // which version is available, links to its download page and closes itself after about eleven
 // seconds. It never takes the keyboard, so the child keeps typing into the play window while it
@@ -20,8 +18,10 @@ class TNewVer : public QWidget
 {
     Q_OBJECT
 public:
-    // playWindow (may be null) is the window the notice belongs to and gives the focus back to.
-    explicit TNewVer(QWidget *playWindow = nullptr);
+    // latestVersion and downloadURL: what the update check found. playWindow (may be null) is
+    // the window the notice belongs to and gives the focus back to.
+    TNewVer(const AppIdentity &identity, const QString &latestVersion, const QString &downloadURL,
+        QWidget *playWindow = nullptr);
 
     static constexpr int ClientWidth = 320;
     static constexpr int ClientHeight = 68;
@@ -30,6 +30,8 @@ public:
 
     // Where the notice sits once it is fully shown.
     QRect homeGeometry() const { return m_home; }
+    // Seconds left before the notice closes itself.
+    qint64 closeCountdown() const { return CloseCountdown; }
 
 private:
     // Designed components, named as in the window's layout; tests find them by object name.
@@ -43,7 +45,9 @@ private:
     QTimer *TimerStart = nullptr;
     QTimer *TimerClose = nullptr;
     QTimer *TimerLink = nullptr;
-    DragToMove *drag = nullptr;
+    DragToMove *m_drag = nullptr;
+    // The notice shows at most once per run, so its countdown is the run's: it is never reset.
+    qint64 CloseCountdown = 11;
 
     void TimerStartTimer();
     void TimerCloseTimer();
@@ -55,6 +59,9 @@ private:
     void createComponents();
     QRect centrePoint() const;
 
+    AppIdentity m_identity;
+    QString m_latestVersion;
+    QString m_downloadURL;
     QWidget *m_playWindow;
     QRect m_home;
     QPropertyAnimation *m_animation = nullptr;

@@ -131,16 +131,18 @@ private slots:
     void emailLimit();
 
 private:
+    AppIdentity identity;
+
     // Opens the dialog the way the play window does, but without blocking the test.
     void openForm(TFeedbackForm &form);
 };
 
 void TestFeedbackForm::initTestCase()
 {
-    AppCompany = QStringLiteral("BRISKEL");
-    AppProduct = QStringLiteral("Plimzy");
-    AppTitle = QStringLiteral("BRISKEL - Plimzy");
-    AppVersion = QStringLiteral("1.2");
+    identity.AppCompany = QStringLiteral("BRISKEL");
+    identity.AppProduct = QStringLiteral("Plimzy");
+    identity.AppTitle = QStringLiteral("BRISKEL - Plimzy");
+    identity.AppVersion = QStringLiteral("1.2");
 }
 
 void TestFeedbackForm::cleanup()
@@ -195,7 +197,7 @@ void TestFeedbackForm::isValidEmail()
 
 void TestFeedbackForm::layoutAndTexts()
 {
-    TFeedbackForm form;
+    TFeedbackForm form(identity);
     openForm(form);
 
     QCOMPARE(form.windowTitle(), QStringLiteral("Plimzy feedback"));
@@ -313,7 +315,7 @@ void TestFeedbackForm::panelSelection()
     QFETCH(bool, like);
     QFETCH(bool, dislike);
 
-    TFeedbackForm form;
+    TFeedbackForm form(identity);
     openForm(form);
     for (const QString &name : clicks)
         QTest::mouseClick(partWidget(form, name), Qt::LeftButton);
@@ -364,9 +366,9 @@ void TestFeedbackForm::feedbackText()
 
     TestHttpServer server;
     server.setReply(200, "OK\n");
-    MakerHost = hostFor(server.port());
+    identity.MakerHost = hostFor(server.port());
 
-    TFeedbackForm form;
+    TFeedbackForm form(identity);
     openForm(form);
     for (const QString &name : clicks)
         QTest::mouseClick(partWidget(form, name), Qt::LeftButton);
@@ -416,9 +418,9 @@ void TestFeedbackForm::fieldsInOrder()
 
     TestHttpServer server;
     server.setReply(200, "OK\n");
-    MakerHost = hostFor(server.port());
+    identity.MakerHost = hostFor(server.port());
 
-    TFeedbackForm form;
+    TFeedbackForm form(identity);
     openForm(form);
     QTest::mouseClick(partWidget(form, "Image2"), Qt::LeftButton);
     auto *memo = part<QPlainTextEdit>(form, "Memo1");
@@ -453,9 +455,9 @@ void TestFeedbackForm::invalidEmailIsNotSent()
 {
     TestHttpServer server;
     server.setReply(200, "OK\n");
-    MakerHost = hostFor(server.port());
+    identity.MakerHost = hostFor(server.port());
 
-    TFeedbackForm form;
+    TFeedbackForm form(identity);
     openForm(form);
     auto *memo = part<QPlainTextEdit>(form, "Memo1");
     memo->setPlainText(QStringLiteral("more animals please"));
@@ -505,12 +507,12 @@ void TestFeedbackForm::replyOutcome()
     if (serverUp) {
         server = std::make_unique<TestHttpServer>();
         server->setReply(status, body);
-        MakerHost = hostFor(server->port());
+        identity.MakerHost = hostFor(server->port());
     } else {
-        MakerHost = hostFor(closedPort());
+        identity.MakerHost = hostFor(closedPort());
     }
 
-    TFeedbackForm form;
+    TFeedbackForm form(identity);
     openForm(form);
     QTest::mouseClick(partWidget(form, "Image1"), Qt::LeftButton);
     auto *memo = part<QPlainTextEdit>(form, "Memo1");
@@ -562,9 +564,9 @@ void TestFeedbackForm::busyWhilePosting()
     TestHttpServer server;
     server.setReply(200, "OK\n");
     server.setReplyDelay(1500);
-    MakerHost = hostFor(server.port());
+    identity.MakerHost = hostFor(server.port());
 
-    TFeedbackForm form;
+    TFeedbackForm form(identity);
     openForm(form);
     part<QPlainTextEdit>(form, "Memo1")->setPlainText(QStringLiteral("once only"));
     auto *edit = part<QLineEdit>(form, "Edit1");
@@ -620,9 +622,9 @@ void TestFeedbackForm::escapeClosesWithoutSending()
 
     TestHttpServer server;
     server.setReply(200, "OK\n");
-    MakerHost = hostFor(server.port());
+    identity.MakerHost = hostFor(server.port());
 
-    TFeedbackForm form;
+    TFeedbackForm form(identity);
     openForm(form);
     QTest::mouseClick(partWidget(form, "Image1"), Qt::LeftButton);
     part<QPlainTextEdit>(form, "Memo1")->setPlainText(QStringLiteral("ready to go"));
@@ -669,7 +671,7 @@ void TestFeedbackForm::memoLimitOnPaste()
     QFETCH(QString, pasted);
     QFETCH(QString, expected);
 
-    TFeedbackForm form;
+    TFeedbackForm form(identity);
     openForm(form);
     auto *memo = part<QPlainTextEdit>(form, "Memo1");
     const QString before(initial, 'a');
@@ -693,7 +695,7 @@ void TestFeedbackForm::memoLimitOnPaste()
 void TestFeedbackForm::memoLimitOnTyping()
 {
     const int max = TFeedbackForm::MemoMaxLength;
-    TFeedbackForm form;
+    TFeedbackForm form(identity);
     openForm(form);
     auto *memo = part<QPlainTextEdit>(form, "Memo1");
     memo->setPlainText(QString(max - 2, 'a'));
@@ -716,7 +718,7 @@ void TestFeedbackForm::memoLimitOnTyping()
 
 void TestFeedbackForm::emailLimit()
 {
-    TFeedbackForm form;
+    TFeedbackForm form(identity);
     openForm(form);
     auto *edit = part<QLineEdit>(form, "Edit1");
     edit->setFocus();

@@ -2,7 +2,6 @@
 #include "appform.h"
 #include "appidentity.h"
 #include "apptranslations.h"
-#include "checker.h"
 #include "feedbackform.h"
 #include "newver.h"
 #include "part.h"
@@ -101,6 +100,16 @@ class TestTranslations : public QObject
     const Texts *translated = nullptr;
     Texts expected;
 
+    static AppIdentity plimzy()
+    {
+        AppIdentity identity;
+        identity.AppCompany = QStringLiteral("BRISKEL");
+        identity.AppProduct = QStringLiteral("Plimzy");
+        identity.AppTitle = QStringLiteral("BRISKEL - Plimzy");
+        identity.AppVersion = QStringLiteral("1.2");
+        return identity;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -129,12 +138,11 @@ private slots:
 
     void otherWindows()
     {
-        AppProduct = QStringLiteral("Plimzy");
-        TAboutBox about;
+        const AppIdentity identity = plimzy();
+        TAboutBox about(identity);
         QCOMPARE(about.windowTitle(), expected.aboutTitle);
 
-        LatestVersion = QStringLiteral("9.7");
-        TNewVer notice;
+        TNewVer notice(identity, QStringLiteral("9.7"), QString());
         QCOMPARE(notice.findChild<QLabel *>(QStringLiteral("Label1"))->text(), expected.notice);
         const QString link = notice.findChild<QLabel *>(QStringLiteral("Label2"))->text();
         QVERIFY2(link.contains(QStringLiteral("Plimzy 9.7")), qPrintable(link));
@@ -153,15 +161,12 @@ private slots:
     {
         QFETCH(QString, choice);
         QFETCH(QString, sent);
-        AppCompany = QStringLiteral("BRISKEL");
-        AppProduct = QStringLiteral("Plimzy");
-        AppTitle = QStringLiteral("BRISKEL - Plimzy");
-        AppVersion = QStringLiteral("1.2");
         TestHttpServer server;
         server.setReply(200, "OK\n");
-        MakerHost = server.address(QString());
+        AppIdentity identity = plimzy();
+        identity.MakerHost = server.address(QString());
 
-        TFeedbackForm form;
+        TFeedbackForm form(identity);
         form.open();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.windowTitle(), expected.feedbackTitle);
