@@ -3,16 +3,15 @@
 #include "rain.h"
 
 #include <QDialog>
+#include <memory>
 
 class DragToMove;
-class LinkLabel;
 class PopupBelow;
-class QAction;
-class QFrame;
-class QLabel;
-class QMenu;
-class QPushButton;
 class QTimer;
+
+namespace Ui {
+class TAboutBox;
+}
 
 // The About window: product name and version on a black window with falling letters
 // around its panel, a link to the maker's home page and an "Info" menu (credits, how to
@@ -37,20 +36,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Designed components, named as in the window's layout; tests find them by object name.
-    QFrame *Panel1 = nullptr;
-    QLabel *Image2 = nullptr;
-    QFrame *Bevel1 = nullptr;
-    QLabel *Image1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
-    QPushButton *BitBtn2 = nullptr;
-    LinkLabel *Label5 = nullptr;
+    // The designed components (aboutbox.ui), named as in the window's layout; tests find them
+    // by object name. The rain's timer is no widget, so it is made here.
+    std::unique_ptr<Ui::TAboutBox> ui;
     QTimer *tmTimer = nullptr;
-    QMenu *PopupMenu1 = nullptr;
-    QAction *Credits1 = nullptr;
-    QAction *Howtouninstall1 = nullptr;
-    QAction *LicensePrivacyPolicy1 = nullptr;
 
     AppIdentity m_identity;
     RainCanvas m_rain;
@@ -70,5 +59,5 @@ private:
     void Howtouninstall1Click();
     void LicensePrivacyPolicy1Click();
 
-    void buildLayout();
+    void setUpComponents();
 };

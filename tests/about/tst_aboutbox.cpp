@@ -21,6 +21,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <algorithm>
+
 // Closes the first message box that comes up while it lives, remembering what it said.
 class MessageBoxCloser : public QObject
 {
@@ -257,8 +259,11 @@ void TestAboutBox::webAddresses()
         auto *menu = part<QMenu>(box, "PopupMenu1");
         connect(menu, &QMenu::aboutToShow, this, [menu, trigger] {
             QTimer::singleShot(20, menu, [menu, trigger] {
-                QAction *action = menu->findChild<QAction *>(trigger);
-                QVERIFY(action);
+                const QList<QAction *> items = menu->actions();
+                const auto item = std::find_if(items.begin(), items.end(),
+                    [trigger](const QAction *action) { return action->objectName() == trigger; });
+                QVERIFY(item != items.end());
+                QAction *action = *item;
                 menu->setActiveAction(action);
                 QTest::keyClick(menu, Qt::Key_Return);
             });
