@@ -2,13 +2,15 @@
 #include "appidentity.h"
 
 #include <QWidget>
+#include <memory>
 
 class DragToMove;
-class LinkLabel;
-class QLabel;
 class QPropertyAnimation;
-class QPushButton;
 class QTimer;
+
+namespace Ui {
+class TNewVer;
+}
 
 // The update notice: a small borderless window in the top-right corner of the screen that says
 // which version is available, links to its download page and closes itself after about eleven
@@ -22,6 +24,7 @@ public:
     // the window the notice belongs to and gives the focus back to.
     TNewVer(const AppIdentity &identity, const QString &latestVersion, const QString &downloadURL,
         QWidget *playWindow = nullptr);
+    ~TNewVer() override;
 
     static constexpr int ClientWidth = 320;
     static constexpr int ClientHeight = 68;
@@ -34,14 +37,9 @@ public:
     qint64 closeCountdown() const { return CloseCountdown; }
 
 private:
-    // Designed components, named as in the window's layout; tests find them by object name.
-    QWidget *Panel1 = nullptr;
-    QLabel *Image1 = nullptr;
-    QWidget *Panel2 = nullptr;
-    QLabel *Label1 = nullptr;
-    LinkLabel *Label2 = nullptr;
-    QWidget *Panel3 = nullptr;
-    QPushButton *Button1 = nullptr;
+    // The designed components (newver.ui), named as in the window's layout; tests find them by
+    // object name. Timers are no widgets, so they are made here.
+    std::unique_ptr<Ui::TNewVer> ui;
     QTimer *TimerStart = nullptr;
     QTimer *TimerClose = nullptr;
     QTimer *TimerLink = nullptr;
@@ -56,7 +54,7 @@ private:
     void Button1Click();
 
     void FormCreate();
-    void createComponents();
+    void setUpComponents();
     QRect centrePoint() const;
 
     AppIdentity m_identity;
