@@ -1,4 +1,5 @@
 #include "feedbackform.h"
+#include "ui_feedbackform.h"
 
 #include "appidentity.h"
 #include "backgroundwork.h"
@@ -26,40 +27,6 @@ namespace {
 
 const QChar CR(13);
 
-QFrame *makePanel(const QString &name, QWidget *parent)
-{
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameShape(QFrame::NoFrame);
-    return panel;
-}
-
-// A like/dislike panel: a raised box with its caption in the middle and a face at the left.
-QLabel *makeChoicePanel(
-    const QString &name, QLabel *&image, const QString &imageName, const QString &picture, QWidget *parent)
-{
-    auto *panel = new QLabel(parent);
-    panel->setObjectName(name);
-    panel->setFont(WindowFont(16));
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Raised);
-    panel->setLineWidth(1);
-    panel->setAutoFillBackground(true);
-    panel->setCursor(Qt::PointingHandCursor);
-
-    image = new QLabel(panel);
-    image->setObjectName(imageName);
-    image->setFixedSize(32, 32);
-    image->setPixmap(QPixmap(picture));
-
-    auto *layout = new QHBoxLayout(panel);
-    layout->setContentsMargins(8, 0, 0, 0);
-    layout->addWidget(image, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    layout->addStretch(1);
-    return panel;
-}
-
 } // namespace
 
 struct TFeedbackForm::PostOutcome
@@ -72,9 +39,10 @@ TFeedbackForm::TFeedbackForm(const AppIdentity &identity, QWidget *parent)
     : QDialog(parent,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , ui(std::make_unique<Ui::TFeedbackForm>())
     , m_identity(identity)
 {
-    buildLayout();
+    setUpComponents();
     FormCreate();
 }
 
@@ -86,93 +54,37 @@ TFeedbackForm::~TFeedbackForm()
         QGuiApplication::restoreOverrideCursor();
 }
 
-void TFeedbackForm::buildLayout()
+void TFeedbackForm::setUpComponents()
 {
+    ui->setupUi(this);
+    setFixedSize(size());
+    // Fonts in pixels and the inner margins of the headings are set here: a declared layout
+    // knows only points.
     setFont(WindowFont(11));
-    setFixedSize(525, 326);
+    ui->Panel4->setFont(WindowFont(16));
+    ui->Panel5->setFont(WindowFont(16));
+    ui->Label1->setFont(WindowFont(16));
+    ui->Label1->setContentsMargins(4, 4, 4, 0);
+    ui->Label2->setFont(WindowFont(13, true));
+    ui->Label2->setContentsMargins(4, 2, 4, 2);
+    ui->Memo1->setFont(WindowFont(13));
+    QFont bold = font();
+    bold.setBold(true);
+    ui->BitBtn1->setFont(bold);
 
-    Panel3 = makePanel(QStringLiteral("Panel3"), this);
-    Panel3->setFixedHeight(46);
-    Panel4 = makeChoicePanel(QStringLiteral("Panel4"), Image1, QStringLiteral("Image1"),
-        QStringLiteral(":/images/like.png"), Panel3);
-    Panel5 = makeChoicePanel(QStringLiteral("Panel5"), Image2, QStringLiteral("Image2"),
-        QStringLiteral(":/images/dislike.png"), Panel3);
-    Panel5->setFixedWidth(256);
-    auto *choices = new QHBoxLayout(Panel3);
-    choices->setContentsMargins(0, 0, 0, 0);
-    choices->setSpacing(0);
-    choices->addWidget(Panel4, 1);
-    choices->addWidget(Panel5, 0);
-    setPanelSelected(Panel4, false);
-    setPanelSelected(Panel5, false);
-    for (QWidget *w : { static_cast<QWidget *>(Panel4), static_cast<QWidget *>(Image1),
-             static_cast<QWidget *>(Panel5), static_cast<QWidget *>(Image2) })
+    setPanelSelected(ui->Panel4, false);
+    setPanelSelected(ui->Panel5, false);
+    for (QWidget *w : { static_cast<QWidget *>(ui->Panel4), static_cast<QWidget *>(ui->Image1),
+             static_cast<QWidget *>(ui->Panel5), static_cast<QWidget *>(ui->Image2) })
         w->installEventFilter(this);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(WindowFont(16));
-    Label1->setContentsMargins(4, 4, 4, 0);
-
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(WindowFont(13, true));
-    Label2->setContentsMargins(4, 2, 4, 2);
-
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setFont(WindowFont(13));
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setTabChangesFocus(true);
-    connect(Memo1->document(), &QTextDocument::contentsChange, this, [this](int at, int, int added) {
+    connect(ui->Memo1->document(), &QTextDocument::contentsChange, this, [this](int at, int, int added) {
         m_lastInsertAt = at;
         m_lastInsertLength = added;
     });
-    connect(Memo1, &QPlainTextEdit::textChanged, this, &TFeedbackForm::limitMemo);
-
-    Panel1 = makePanel(QStringLiteral("Panel1"), this);
-    Panel1->setFixedHeight(30);
-    Label3 = new QLabel(Panel1);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Edit1 = new QLineEdit(Panel1);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(EmailMaxLength);
-    auto *emailRow = new QHBoxLayout(Panel1);
-    emailRow->setContentsMargins(4, 3, 4, 3);
-    emailRow->setSpacing(6);
-    emailRow->addWidget(Label3, 0);
-    emailRow->addWidget(Edit1, 1);
-
-    Panel2 = makePanel(QStringLiteral("Panel2"), this);
-    Panel2->setFixedHeight(40);
-    BitBtn1 = new QPushButton(Panel2);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setFixedSize(180, 34);
-    QFont bold = font();
-    bold.setBold(true);
-    BitBtn1->setFont(bold);
-    BitBtn1->setIcon(QIcon(QStringLiteral(":/images/send.png")));
-    BitBtn1->setIconSize(QSize(24, 24));
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFeedbackForm::BitBtn1Click);
-    auto *buttonRow = new QHBoxLayout(Panel2);
-    buttonRow->setContentsMargins(3, 3, 3, 3);
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(BitBtn1, 0);
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(Panel3);
-    column->addWidget(Label1);
-    column->addWidget(Label2);
-    column->addWidget(Memo1, 1);
-    column->addWidget(Panel1);
-    column->addWidget(Panel2);
-
-    setTabOrder(Memo1, Edit1);
-    setTabOrder(Edit1, BitBtn1);
-    Memo1->setFocus();
+    connect(ui->Memo1, &QPlainTextEdit::textChanged, this, &TFeedbackForm::limitMemo);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TFeedbackForm::BitBtn1Click);
+    ui->Memo1->setFocus();
 
     // Centred on the screen the dialog opens on, not merely over its owner.
     QScreen *screen = parent() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
@@ -186,12 +98,12 @@ void TFeedbackForm::buildLayout()
 void TFeedbackForm::FormCreate()
 {
     setWindowTitle(tr("%1 feedback").arg(m_identity.AppProduct));
-    Label1->setText(tr("We would really appreciate your feedback."));
-    Label2->setText(tr("What did you like or dislike?"));
-    Label3->setText(tr("Include my e-mail:"));
-    BitBtn1->setText(tr("Send"));
-    Panel4->setText(tr("I like it!"));
-    Panel5->setText(tr("I dislike it!"));
+    ui->Label1->setText(tr("We would really appreciate your feedback."));
+    ui->Label2->setText(tr("What did you like or dislike?"));
+    ui->Label3->setText(tr("Include my e-mail:"));
+    ui->BitBtn1->setText(tr("Send"));
+    ui->Panel4->setText(tr("I like it!"));
+    ui->Panel5->setText(tr("I dislike it!"));
 }
 
 QString TFeedbackForm::FeedbackAddress() const
@@ -228,23 +140,23 @@ bool TFeedbackForm::isPanelSelected(const QLabel *panel) const
 
 void TFeedbackForm::Image1Click()
 {
-    if (!isPanelSelected(Panel4))
-        setPanelSelected(Panel4, true);
-    if (isPanelSelected(Panel5))
-        setPanelSelected(Panel5, false);
+    if (!isPanelSelected(ui->Panel4))
+        setPanelSelected(ui->Panel4, true);
+    if (isPanelSelected(ui->Panel5))
+        setPanelSelected(ui->Panel5, false);
 }
 
 void TFeedbackForm::Image2Click()
 {
-    if (!isPanelSelected(Panel5))
-        setPanelSelected(Panel5, true);
-    if (isPanelSelected(Panel4))
-        setPanelSelected(Panel4, false);
+    if (!isPanelSelected(ui->Panel5))
+        setPanelSelected(ui->Panel5, true);
+    if (isPanelSelected(ui->Panel4))
+        setPanelSelected(ui->Panel4, false);
 }
 
 void TFeedbackForm::limitMemo()
 {
-    QTextDocument *doc = Memo1->document();
+    QTextDocument *doc = ui->Memo1->document();
     const int excess = doc->characterCount() - 1 - MemoMaxLength;
     if (excess <= 0 || m_lastInsertLength <= 0)
         return;
@@ -271,11 +183,11 @@ bool TFeedbackForm::eventFilter(QObject *watched, QEvent *event)
         auto *widget = qobject_cast<QWidget *>(watched);
         if (mouse->button() == Qt::LeftButton && widget
             && widget->rect().contains(mouse->position().toPoint())) {
-            if (watched == Panel4 || watched == Image1) {
+            if (watched == ui->Panel4 || watched == ui->Image1) {
                 Image1Click();
                 return true;
             }
-            if (watched == Panel5 || watched == Image2) {
+            if (watched == ui->Panel5 || watched == ui->Image2) {
                 Image2Click();
                 return true;
             }
@@ -299,18 +211,18 @@ void TFeedbackForm::BitBtn1Click()
         return;
 
     QString text;
-    if (isPanelSelected(Panel4))
+    if (isPanelSelected(ui->Panel4))
         text = QStringLiteral("I like it!") + CR;
-    else if (isPanelSelected(Panel5))
+    else if (isPanelSelected(ui->Panel5))
         text = QStringLiteral("I dislike it!") + CR;
-    text += Memo1->toPlainText().trimmed();
+    text += ui->Memo1->toPlainText().trimmed();
 
     if (text.isEmpty()) {
         QApplication::beep();
         return;
     }
 
-    const QString email = Edit1->text().trimmed();
+    const QString email = ui->Edit1->text().trimmed();
     if (!email.isEmpty() && !IsValidEmail(email)) {
         showBox(false, tr("Invalid e-mail address!"));
         return;
@@ -332,7 +244,7 @@ void TFeedbackForm::startPost(const QString &address, const QStringList &fields)
 {
     m_posting = true;
     m_focusBeforePost = focusWidget();
-    BitBtn1->setEnabled(false);
+    ui->BitBtn1->setEnabled(false);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 
     // The work sees only its own copies, so it may safely outlive the dialog.
@@ -353,7 +265,7 @@ void TFeedbackForm::PostDone(const PostOutcome &outcome)
 {
     m_posting = false;
     QGuiApplication::restoreOverrideCursor();
-    BitBtn1->setEnabled(true);
+    ui->BitBtn1->setEnabled(true);
     if (m_focusBeforePost)
         m_focusBeforePost->setFocus();
     m_focusBeforePost = nullptr;

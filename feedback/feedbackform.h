@@ -6,11 +6,13 @@
 #include <QString>
 #include <QStringList>
 
-class QFrame;
+#include <memory>
+
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+
+namespace Ui {
+class TFeedbackForm;
+}
 
 // The dialog where a parent tells the maker whether they like the toy, in a few words and,
 // if they wish, with an address to answer to. Open it modally and let it go out of scope:
@@ -55,26 +57,16 @@ private:
     void BitBtn1Click();
     void PostDone(const PostOutcome &outcome);
 
-    void buildLayout();
+    void setUpComponents();
     void setPanelSelected(QLabel *panel, bool selected);
     bool isPanelSelected(const QLabel *panel) const;
     void limitMemo();
     void startPost(const QString &address, const QStringList &fields);
     void showBox(bool success, const QString &text);
 
-    QFrame *Panel3 = nullptr;
-    QLabel *Panel4 = nullptr;
-    QLabel *Image1 = nullptr;
-    QLabel *Panel5 = nullptr;
-    QLabel *Image2 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
-    QFrame *Panel1 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    QFrame *Panel2 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
+    // The designed components (feedbackform.ui), named as in the window's layout; tests find
+    // them by object name.
+    std::unique_ptr<Ui::TFeedbackForm> ui;
 
     AppIdentity m_identity;
     bool m_posting = false;
