@@ -105,7 +105,7 @@ void TestAboutBox::initTestCase()
     identity.AppVersion = QStringLiteral("1.2");
     identity.MakerHost = QStringLiteral("maker.test");
     // "License..." looks beside the running program, which here is this test.
-    licensePath = ProgramFolder() + QStringLiteral("license.txt");
+    licensePath = programFolder() + QStringLiteral("license.txt");
     QFile existing(licensePath);
     hadLicense = existing.open(QIODevice::ReadOnly);
     if (hadLicense)
