@@ -1,8 +1,8 @@
-#include "appidentity.h"
 #include "checker.h"
 #include "newver.h"
 #include "postform.h"
 #include "testhttpserver.h"
+#include "toyidentity.h"
 #include "updatecheck.h"
 
 #include <QApplication>
@@ -37,10 +37,8 @@ class TestUpdateCheck : public QObject
 private slots:
     void initTestCase()
     {
-        identity.AppCompany = QStringLiteral("BRISKEL");
-        identity.AppProduct = QStringLiteral("Plimzy");
-        identity.AppTitle = QStringLiteral("BRISKEL - Plimzy");
-        identity.AppVersion = QStringLiteral("1.2");
+        identity = toyIdentity();
+        identity.AppVersion = QStringLiteral("1.2"); // the replies below name 1.2 and 1.3
         SetPostFormCaFile(Server::caFile());
     }
 
