@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then runs every test: built as usual with all warnings as errors;
 # each fuzz target for a short while (PLIMZY_FUZZ_SECONDS, 30 by default); and the whole suite
-# again built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, leaks checked.
-# The X11 tests start their own Xvfb.
+# again built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, leaks checked;
+# and the Windows sources compiled with mingw-w64. The X11 tests start their own Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh --tests
@@ -25,3 +25,6 @@ echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer (bu
 cmake --preset asan-ubsan "${launcher[@]}" >/dev/null
 cmake --build build-asan -j"$jobs"
 ctest --preset asan-ubsan -j"$jobs"
+
+echo "== Windows sources compiled with mingw-w64 against Qt's headers (build-windows/)"
+scripts/compile-windows.sh build-windows

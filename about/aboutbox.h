@@ -1,16 +1,17 @@
 #pragma once
+#include "appidentity.h"
 #include "rain.h"
 
 #include <QDialog>
+#include <memory>
 
 class DragToMove;
-class LinkLabel;
-class QAction;
-class QFrame;
-class QLabel;
-class QMenu;
-class QPushButton;
+class PopupBelow;
 class QTimer;
+
+namespace Ui {
+class TAboutBox;
+}
 
 // The About window: product name and version on a black window with falling letters
 // around its panel, a link to the maker's home page and an "Info" menu (credits, how to
@@ -19,11 +20,15 @@ class TAboutBox : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget *parent = nullptr);
+    // identity: the program's name and version to show, and the maker's host to link to.
+    explicit TAboutBox(const AppIdentity &identity, QWidget *parent = nullptr);
     ~TAboutBox() override;
 
     // Shows a new About window modally over parent; it is gone when this returns.
-    static void execute(QWidget *parent);
+    static void execute(const AppIdentity &identity, QWidget *parent);
+
+    // The falling letters, for those who measure or check them.
+    const RainCanvas &rain() const { return m_rain; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -31,23 +36,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Designed components, named as in the window's layout; tests find them by object name.
-    QFrame *Panel1 = nullptr;
-    QLabel *Image2 = nullptr;
-    QFrame *Bevel1 = nullptr;
-    QLabel *Image1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
-    QPushButton *BitBtn2 = nullptr;
-    LinkLabel *Label5 = nullptr;
+    // The designed components (aboutbox.ui), named as in the window's layout; tests find them
+    // by object name. The rain's timer is no widget, so it is made here.
+    std::unique_ptr<Ui::TAboutBox> m_ui;
     QTimer *tmTimer = nullptr;
-    QMenu *PopupMenu1 = nullptr;
-    QAction *Credits1 = nullptr;
-    QAction *Howtouninstall1 = nullptr;
-    QAction *LicensePrivacyPolicy1 = nullptr;
 
-    RainCanvas rain;
-    DragToMove *drag = nullptr;
+    AppIdentity m_identity;
+    RainCanvas m_rain;
+    DragToMove *m_drag = nullptr;
+    PopupBelow *m_popups = nullptr;
 
     void FormCreate();
     void FormPaint(QPaintEvent *event);
@@ -62,5 +59,5 @@ private:
     void Howtouninstall1Click();
     void LicensePrivacyPolicy1Click();
 
-    void buildLayout();
+    void setUpComponents();
 };

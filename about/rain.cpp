@@ -10,11 +10,6 @@
 #include <algorithm>
 #include <cstring>
 
-std::array<TRainDrop, MaxRainDrops> RainDrops;
-int RainDropCount = 0;
-quint32 RainTick = 0;
-QString RainWord;
-
 namespace {
 
 QRgb rainColor(int level)
@@ -103,7 +98,7 @@ QRegion touchedRegion(RainCanvas &rain, const QWidget &window)
 
 void StartRain(RainCanvas &rain, QWidget &window, QTimer &timer)
 {
-    RainTick = 0;
+    rain.RainTick = 0;
     // The outer size: the frame the window manager adds where there is one. Before the window
     // is framed (and on platforms without frames) it is the client size.
     const QSize outer = window.frameGeometry().size();
@@ -139,34 +134,35 @@ void ResetRainSurface(RainCanvas &rain, QWidget &window)
     window.update();
 }
 
-void ResetDrops(const RainCanvas &rain)
+void ResetDrops(RainCanvas &rain)
 {
-    RainDropCount = 0;
+    rain.RainDropCount = 0;
     for (int i = 0; i < 2 * rain.matrixWidth; ++i)
         AddDrop(rain);
 }
 
-void AddDrop(const RainCanvas &rain)
+void AddDrop(RainCanvas &rain)
 {
-    if (RainDropCount >= MaxRainDrops || rain.matrixWidth <= 0)
+    if (rain.RainDropCount >= MaxRainDrops || rain.matrixWidth <= 0)
         return;
-    TRainDrop &drop = RainDrops[RainDropCount];
-    drop.column = RainDropCount % rain.matrixWidth;
+    TRainDrop &drop = rain.RainDrops[rain.RainDropCount];
+    drop.column = rain.RainDropCount % rain.matrixWidth;
     drop.row = Random(rain.matrixHeight);
     drop.speed = Random(3) + 1;
     drop.brightness = Random(100);
     drop.lastChar = QChar();
-    ++RainDropCount;
+    ++rain.RainDropCount;
 }
 
 void RainStep(RainCanvas &rain, QWidget &window)
 {
-    for (int i = 0; i < RainDropCount; ++i) {
-        TRainDrop &drop = RainDrops[i];
+    for (int i = 0; i < rain.RainDropCount; ++i) {
+        TRainDrop &drop = rain.RainDrops[i];
         // An empty word has no letters to draw; a blank keeps the cells black.
-        const QChar ch = RainWord.isEmpty() ? QChar(u' ') : RainWord.at(Random(RainWord.size()));
+        const QChar ch
+            = rain.RainWord.isEmpty() ? QChar(u' ') : rain.RainWord.at(Random(rain.RainWord.size()));
         DrawDropHead(rain, drop, ch);
-        if (RainTick % quint32(drop.speed) == 0) {
+        if (rain.RainTick % quint32(drop.speed) == 0) {
             ++drop.row;
             if (drop.row > rain.matrixHeight + 1) {
                 drop.row = 0;
@@ -175,7 +171,7 @@ void RainStep(RainCanvas &rain, QWidget &window)
             }
         }
     }
-    ++RainTick;
+    ++rain.RainTick;
     // Cells behind the panel are left out by Qt itself: the panel is opaque.
     const QRegion region = touchedRegion(rain, window);
     if (!region.isEmpty())

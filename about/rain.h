@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QString>
 #include <QtGlobal>
-#include <array>
 #include <vector>
 
 class QTimer;
@@ -24,10 +23,13 @@ struct TRainDrop
     QChar lastChar;
 };
 
-// What the rain draws on. Qt lets a widget paint only from its paint event, so the rain cannot
-// draw on the window the moment it likes; outCanvas is the window's surface instead: the rain
-// draws into it cell by cell, the window's paint event copies it to the screen, and only the
-// cells a frame touched are repainted.
+// The table is fixed so that a frame's work stays bounded however wide the window is.
+constexpr int MaxRainDrops = 5000;
+
+// One rain: its drops and what it draws on. Qt lets a widget paint only from its paint event, so the rain
+// cannot draw on the window the moment it likes; outCanvas is the window's surface instead: the rain draws
+// into it cell by cell, the window's paint event copies it to the screen, and only the cells a frame touched
+// are repainted.
 struct RainCanvas
 {
     QImage outCanvas;
@@ -42,22 +44,18 @@ struct RainCanvas
     QHash<quint64, QImage> canvasGlyphs;
     // Cells (row * matrixWidth + column) drawn since the last frame was shown.
     std::vector<int> touchedCells;
+
+    std::vector<TRainDrop> RainDrops = std::vector<TRainDrop>(MaxRainDrops);
+    int RainDropCount = 0; // entries of RainDrops in use
+    quint32 RainTick = 0; // frames drawn since the rain started; wraps harmlessly
+    QString RainWord; // the letters the rain is made of
 };
-
-// The table is fixed so that a frame's work stays bounded however wide the window is.
-constexpr int MaxRainDrops = 5000;
-
-// One rain runs at a time (the About window is modal), so its drops live process-wide.
-extern std::array<TRainDrop, MaxRainDrops> RainDrops;
-extern int RainDropCount;
-extern quint32 RainTick; // frames drawn since the rain started; wraps harmlessly
-extern QString RainWord; // the letters the rain is made of
 
 // `window` is the window the rain falls on: its size sets the surface, its font the letters,
 // and it is asked to repaint what a frame drew. `timer` drives the frames.
 void StartRain(RainCanvas &rain, QWidget &window, QTimer &timer);
 void ResetRainSurface(RainCanvas &rain, QWidget &window);
-void ResetDrops(const RainCanvas &rain);
-void AddDrop(const RainCanvas &rain);
+void ResetDrops(RainCanvas &rain);
+void AddDrop(RainCanvas &rain);
 void RainStep(RainCanvas &rain, QWidget &window);
 void DrawDropHead(RainCanvas &rain, TRainDrop &drop, QChar ch);

@@ -43,11 +43,11 @@ bool CheckerRunning()
     return liveWorkers.load() > 0;
 }
 
-TChecker::TChecker()
-    : title(AppTitle)
-    , version(AppVersion)
+TChecker::TChecker(const AppIdentity &identity)
+    : title(identity.AppTitle)
+    , version(identity.AppVersion)
 {
-    CheckAddress = MakerAddress(QStringLiteral("/php/check2.php"));
+    CheckAddress = identity.makerAddress(QStringLiteral("/php/check2.php"));
     ++liveWorkers;
     StartBackgroundWork([this](PostFormAbort &workAbort) {
         abort = &workAbort;

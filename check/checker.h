@@ -21,6 +21,7 @@ extern QString InstalledVersion; // "InstalledVersion" as this run found it in t
 extern qint64 LaunchCount; // starts of the installed version, this one included
 extern QString CheckAddress; // MakerHost + "/php/check2.php", no scheme
 
+class AppIdentity;
 class PostFormAbort;
 
 // The update check worker. `new TChecker` starts it as background work (backgroundwork.h), which
@@ -35,9 +36,8 @@ class PostFormAbort;
 class TChecker
 {
 public:
-    // Takes AppTitle, AppVersion and MakerHost as they are now (they are fixed once the play
-    // window exists) and sets CheckAddress.
-    TChecker();
+    // Keeps the identity's AppTitle and AppVersion and sets CheckAddress from its MakerHost.
+    explicit TChecker(const AppIdentity &identity);
     TChecker(const TChecker &) = delete;
     TChecker &operator=(const TChecker &) = delete;
 

@@ -1,7 +1,5 @@
 #include "settingsstore.h"
 
-#include "appidentity.h"
-
 #include <QCryptographicHash>
 #include <QSettings>
 #include <QStandardPaths>
@@ -33,11 +31,6 @@ SettingsStore::SettingsStore(const QString &title)
     path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QStringLiteral("/plimzy/") + md5 + QStringLiteral(".ini");
 #endif
-}
-
-SettingsStore::SettingsStore()
-    : SettingsStore(AppTitle)
-{
 }
 
 QString SettingsStore::keyName() const

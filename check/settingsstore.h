@@ -19,9 +19,8 @@ public:
 class SettingsStore
 {
 public:
-    // The default title is AppTitle; it must be set before the store is made.
+    // title: the program's AppTitle, which names the store.
     explicit SettingsStore(const QString &title);
-    SettingsStore();
 
     // The value `name`, or an empty text when there is none. Throws SettingsError when the store
     // cannot be read or the value is not text.

@@ -1,19 +1,23 @@
 #pragma once
+#include "appidentity.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
-class QFrame;
+#include <memory>
+
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+
+namespace Ui {
+class TFeedbackForm;
+}
 
 // The dialog where a parent tells the maker whether they like the toy, in a few words and,
 // if they wish, with an address to answer to. Open it modally and let it go out of scope:
 //
-//     TFeedbackForm form(this);
+//     TFeedbackForm form(identity, this);
 //     form.exec();
 //
 // The post runs on a thread of its own so the dialog keeps painting; until the answer is in,
@@ -27,16 +31,17 @@ public:
     static constexpr int EmailMaxLength = 100;
     static constexpr int FeedbackTimeoutMs = 3000;
 
-    explicit TFeedbackForm(QWidget *parent = nullptr);
+    // identity: the program's name and version, sent with the feedback, and the maker's host.
+    explicit TFeedbackForm(const AppIdentity &identity, QWidget *parent = nullptr);
     ~TFeedbackForm() override;
 
-    // Host and path of the feedback script on the maker's server, from MakerHost as it is now.
-    static QString FeedbackAddress();
+    // Host and path of the feedback script on the maker's server.
+    QString FeedbackAddress() const;
     // True when the whole of `text` looks like an e-mail address.
     static bool IsValidEmail(const QString &text);
 
     // True from the moment the post starts until its outcome has been handled.
-    bool isPosting() const { return posting; }
+    bool isPosting() const { return m_posting; }
 
     void reject() override;
 
@@ -50,32 +55,23 @@ private:
     void Image1Click();
     void Image2Click();
     void BitBtn1Click();
-    void PostDone(const PostOutcome &outcome);
+    void postDone(const PostOutcome &outcome);
 
-    void buildLayout();
+    void setUpComponents();
     void setPanelSelected(QLabel *panel, bool selected);
     bool isPanelSelected(const QLabel *panel) const;
     void limitMemo();
     void startPost(const QString &address, const QStringList &fields);
     void showBox(bool success, const QString &text);
 
-    QFrame *Panel3 = nullptr;
-    QLabel *Panel4 = nullptr;
-    QLabel *Image1 = nullptr;
-    QLabel *Panel5 = nullptr;
-    QLabel *Image2 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
-    QFrame *Panel1 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    QFrame *Panel2 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
+    // The designed components (feedbackform.ui), named as in the window's layout; tests find
+    // them by object name.
+    std::unique_ptr<Ui::TFeedbackForm> m_ui;
 
-    bool posting = false;
-    QPointer<QWidget> focusBeforePost;
+    AppIdentity m_identity;
+    bool m_posting = false;
+    QPointer<QWidget> m_focusBeforePost;
     // Where the memo's latest edit put text, for cutting it back to MemoMaxLength.
-    int lastInsertAt = 0;
-    int lastInsertLength = 0;
+    int m_lastInsertAt = 0;
+    int m_lastInsertLength = 0;
 };

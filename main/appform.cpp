@@ -44,11 +44,12 @@ int stampPlace(int pointer, int size, int clientSize)
 
 } // namespace
 
-TAppForm::TAppForm(const QString &executablePath, QWidget *parent)
+TAppForm::TAppForm(const QString &executablePath, const QString &makerHost, QWidget *parent)
     : QMainWindow(parent)
     , LetterLabels(LetterSlots, nullptr)
     , LetterTimers(LetterSlots, nullptr)
 {
+    m_identity.MakerHost = makerHost;
     createComponents();
     FormCreate(executablePath);
 }
@@ -58,7 +59,7 @@ TAppForm::~TAppForm() = default;
 void TAppForm::createComponents()
 {
     resize(782, 515);
-    setFont(WindowFont(11)); // 8 points on the 96 dpi screen the window was laid out on
+    setFont(windowFont(11)); // 8 points on the 96 dpi screen the window was laid out on
     setWindowIcon(QIcon(QStringLiteral(":/images/appicon.png")));
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
@@ -180,14 +181,15 @@ void TAppForm::FormCreate(const QString &executablePath)
     try {
         TEXEVersionData data;
         ReadVersionData(executablePath, data);
-        const quint32 mostSignificant = ReadFixedFileVersion(executablePath) >> 32;
+        const quint32 mostSignificant = readFixedFileVersion(executablePath) >> 32;
         // All four texts or none: a window that knows its company but not its version would
         // build addresses and a settings key from half a name.
-        AppCompany = data.CompanyName;
-        AppProduct = data.ProductName;
-        AppVersion = QString::asprintf("%d.%d", int(mostSignificant >> 16), int(mostSignificant & 0xFFFF));
-        AppTitle = AppCompany + QStringLiteral(" - ") + AppProduct;
-        setWindowTitle(AppTitle);
+        m_identity.AppCompany = data.CompanyName;
+        m_identity.AppProduct = data.ProductName;
+        m_identity.AppVersion
+            = QString::asprintf("%d.%d", int(mostSignificant >> 16), int(mostSignificant & 0xFFFF));
+        m_identity.AppTitle = m_identity.AppCompany + QStringLiteral(" - ") + m_identity.AppProduct;
+        setWindowTitle(m_identity.AppTitle);
     } catch (const VersionInfoError &error) {
         // The toy plays without its name: say why once, then carry on with the designed window.
         QMessageBox::critical(nullptr, QCoreApplication::applicationName(), error.message());
@@ -273,7 +275,8 @@ void TAppForm::keyPressEvent(QKeyEvent *event)
     // The first whole character: a key may bring a character outside the Basic Multilingual
     // Plane (two UTF-16 units) or several characters, and half a pair is no character at all.
     const QString text = event->text();
-    const qsizetype units = text.size() > 1 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate() ? 2 : 1;
+    const qsizetype units
+        = text.size() > 1 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate() ? 2 : 1;
     if (text.isEmpty() || (units == 1 && text.at(0).isSurrogate())) {
         QMainWindow::keyPressEvent(event);
         return;
@@ -327,7 +330,7 @@ void TAppForm::FormKeyPress(const QString &Key)
     // running the event loop inside a key handler, where a held key would nest handlers.
     label->repaint();
 
-    MediaPlayer1->play(ProgramFolder() + QStringLiteral("sound%1.mp3").arg(Random(8) + 1));
+    MediaPlayer1->play(programFolder() + QStringLiteral("sound%1.mp3").arg(Random(8) + 1));
 }
 
 void TAppForm::MyTimerOnTimer()
@@ -363,7 +366,7 @@ void TAppForm::Image1MouseDown()
     if (QMovie *movie = Image2->movie())
         movie->start();
     TimerClick->start();
-    MediaPlayer1->play(ProgramFolder() + QStringLiteral("click.wav"));
+    MediaPlayer1->play(programFolder() + QStringLiteral("click.wav"));
 }
 
 void TAppForm::TimerClickTimer()
@@ -376,7 +379,7 @@ void TAppForm::TimerClickTimer()
 
 void TAppForm::TimerCheckerTimer()
 {
-    UpdateCheckTick(TimerChecker, this);
+    updateCheckTick(TimerChecker, this, m_identity);
 }
 
 void TAppForm::Exit1Click()
@@ -404,17 +407,17 @@ void TAppForm::Statusbar1Click()
 
 void TAppForm::Help2Click()
 {
-    const QString slug = AppProduct.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
-    OpenWebPage(MakerPage(QStringLiteral("/help/") + slug + QLatin1Char('/')));
+    const QString slug = m_identity.AppProduct.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+    OpenWebPage(m_identity.makerPage(QStringLiteral("/help/") + slug + QLatin1Char('/')));
 }
 
 void TAppForm::SendFeedback1Click()
 {
-    TFeedbackForm form(this);
+    TFeedbackForm form(m_identity, this);
     form.exec();
 }
 
 void TAppForm::About1Click()
 {
-    TAboutBox::execute(this);
+    TAboutBox::execute(m_identity, this);
 }

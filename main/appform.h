@@ -1,4 +1,6 @@
 #pragma once
+#include "appidentity.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <vector>
@@ -22,12 +24,17 @@ public:
     // this many presses the slots are used again as a ring (their letters are long gone).
     static constexpr int LetterSlots = 100000;
 
-    // executablePath: the file whose version block names the program.
-    explicit TAppForm(const QString &executablePath, QWidget *parent = nullptr);
+    // executablePath: the file whose version block names the program. makerHost: the maker's
+    // web server, which help, feedback, About and the update check talk to.
+    explicit TAppForm(const QString &executablePath,
+        const QString &makerHost = AppIdentity::builtInMakerHost(), QWidget *parent = nullptr);
     ~TAppForm() override;
 
     // The client area: what lies under the menu bar, status bar included.
     QWidget *clientArea() const { return m_client; }
+
+    // The program's name and version as FormCreate read them (empty when it could not).
+    const AppIdentity &identity() const { return m_identity; }
 
     std::vector<QLabel *> LetterLabels;
     std::vector<QTimer *> LetterTimers;
@@ -88,6 +95,7 @@ private:
     QAction *Action1 = nullptr;
     QAction *Action2 = nullptr;
 
+    AppIdentity m_identity;
     QWidget *m_client = nullptr;
     QPixmap m_tile;
 };

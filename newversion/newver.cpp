@@ -1,7 +1,7 @@
 #include "newver.h"
+#include "ui_newver.h"
 
 #include "appidentity.h"
-#include "checker.h"
 #include "dragtomove.h"
 #include "linklabel.h"
 #include "openwebpage.h"
@@ -9,111 +9,45 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 
-qint64 CloseCountdown = 11;
-
-namespace {
-
-// A plain panel: no bevel, the form's colour shows through.
-QWidget *panel(QWidget *parent, const char *name)
-{
-    auto *widget = new QWidget(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
-
-TNewVer::TNewVer(QWidget *playWindow)
+TNewVer::TNewVer(const AppIdentity &identity, const QString &latestVersion, const QString &downloadURL,
+    QWidget *playWindow)
     // A tool window has no task-bar entry of its own; the play window keeps the only one. It must
     // never take the focus, or the child's keys would stop reaching the play window.
     : QWidget(playWindow,
         Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
+    , m_ui(std::make_unique<Ui::TNewVer>())
+    , m_identity(identity)
+    , m_latestVersion(latestVersion)
+    , m_downloadURL(downloadURL)
     , m_playWindow(playWindow)
 {
-    setObjectName(QStringLiteral("NewVer"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFocusPolicy(Qt::NoFocus);
     FormCreate();
 }
 
-void TNewVer::createComponents()
+TNewVer::~TNewVer() = default;
+
+void TNewVer::setUpComponents()
 {
-    // Never shown (no title bar, no task-bar entry); it tells the notice apart from the play
-    // window for tools that list windows by name.
-    setWindowTitle(QStringLiteral("UPDATE AVAILABLE"));
-    setCursor(Qt::ArrowCursor);
+    // The window's title is never shown (no title bar, no task-bar entry); it tells the notice
+    // apart from the play window for tools that list windows by name.
+    m_ui->setupUi(this);
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
-    setAutoFillBackground(true);
-
-    auto *formLayout = new QHBoxLayout(this);
-    formLayout->setContentsMargins(0, 0, 0, 0);
-    // The grow and shrink animations take the window below the size its contents want.
-    formLayout->setSizeConstraint(QLayout::SetNoConstraint);
-    Panel1 = panel(this, "Panel1");
-    formLayout->addWidget(Panel1);
-
-    auto *row = new QHBoxLayout(Panel1);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-
-    Image1 = new QLabel(Panel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setFixedSize(60, 60);
-    Image1->setAlignment(Qt::AlignCenter);
-    row->addWidget(Image1, 0, Qt::AlignVCenter);
-
-    Panel2 = panel(Panel1, "Panel2");
-    row->addWidget(Panel2, 1);
-    auto *column = new QVBoxLayout(Panel2);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    // Both labels show plain text only: the version in Label2 comes from the server.
-    Label1 = new QLabel(Panel2);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setFont(WindowFont(11, true, false));
-    Label1->setFixedHeight(13);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    column->addWidget(Label1);
-
-    Label2 = new LinkLabel(Panel2);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(WindowFont(13, false, true));
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setWordWrap(true);
-    connect(Label2, &LinkLabel::clicked, this, &TNewVer::Label2Click);
-    column->addWidget(Label2, 1);
-
-    Panel3 = panel(Panel1, "Panel3");
-    Panel3->setFixedWidth(22);
-    row->addWidget(Panel3);
-    auto *side = new QVBoxLayout(Panel3);
-    side->setContentsMargins(0, 0, 0, 0);
-    side->setSpacing(0);
-    Button1 = new QPushButton(Panel3);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFixedSize(22, 22);
-    Button1->setFlat(true);
-    Button1->setFocusPolicy(Qt::NoFocus);
-    Button1->setCursor(Qt::PointingHandCursor);
-    Button1->setIcon(QIcon(QStringLiteral(":/images/close.png")));
-    Button1->setIconSize(QSize(16, 16));
-    side->addWidget(Button1, 0, Qt::AlignTop);
-    side->addStretch(1);
-    connect(Button1, &QPushButton::clicked, this, &TNewVer::Button1Click);
+    // Fonts in pixels are set here: a declared layout knows only points.
+    m_ui->Label1->setFont(windowFont(11, true, false));
+    m_ui->Label2->setFont(windowFont(13, false, true));
+    connect(m_ui->Label2, &LinkLabel::clicked, this, &TNewVer::Label2Click);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &TNewVer::Button1Click);
 
     TimerStart = new QTimer(this);
     TimerStart->setObjectName(QStringLiteral("TimerStart"));
@@ -128,17 +62,17 @@ void TNewVer::createComponents()
     TimerLink->setInterval(100);
     connect(TimerLink, &QTimer::timeout, this, &TNewVer::TimerLinkTimer);
 
-    drag = new DragToMove(this, { Panel1, Image1, Label1, Panel3 });
+    m_drag = new DragToMove(this, { m_ui->Panel1, m_ui->Image1, m_ui->Label1, m_ui->Panel3 });
 }
 
 void TNewVer::FormCreate()
 {
-    createComponents();
+    setUpComponents();
 
     QIcon icon = QApplication::windowIcon();
     if (icon.isNull())
         icon = QIcon(QStringLiteral(":/images/appicon.png"));
-    Image1->setPixmap(icon.pixmap(QSize(48, 48)));
+    m_ui->Image1->setPixmap(icon.pixmap(QSize(48, 48)));
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->geometry() : QRect(0, 0, ClientWidth + 10, ClientHeight + 10);
@@ -146,8 +80,8 @@ void TNewVer::FormCreate()
         = QRect(desktop.x() + desktop.width() - ClientWidth - 5, desktop.y() + 5, ClientWidth, ClientHeight);
     setGeometry(m_home);
 
-    Label1->setText(tr("UPDATE AVAILABLE"));
-    Label2->setText(tr("Click to download %1 %2").arg(AppProduct, LatestVersion));
+    m_ui->Label1->setText(tr("UPDATE AVAILABLE"));
+    m_ui->Label2->setText(tr("Click to download %1 %2").arg(m_identity.AppProduct, m_latestVersion));
 
     TimerStart->start();
     TimerClose->start();
@@ -193,20 +127,20 @@ void TNewVer::TimerCloseTimer()
 
 void TNewVer::TimerLinkTimer()
 {
-    const bool inside = Label2->rect().contains(Label2->mapFromGlobal(QCursor::pos()));
+    const bool inside = m_ui->Label2->rect().contains(m_ui->Label2->mapFromGlobal(QCursor::pos()));
     const QColor wanted = palette().color(inside ? QPalette::Highlight : QPalette::WindowText);
-    if (Label2->palette().color(QPalette::WindowText) == wanted)
+    if (m_ui->Label2->palette().color(QPalette::WindowText) == wanted)
         return;
-    QPalette link = Label2->palette();
+    QPalette link = m_ui->Label2->palette();
     link.setColor(QPalette::WindowText, wanted);
-    Label2->setPalette(link);
+    m_ui->Label2->setPalette(link);
 }
 
 void TNewVer::Label2Click()
 {
-    const bool web = DownloadURL.startsWith(QLatin1String("http://"))
-        || DownloadURL.startsWith(QLatin1String("https://"));
-    OpenWebPage(web ? DownloadURL : MakerPage(QString()));
+    const bool web = m_downloadURL.startsWith(QLatin1String("http://"))
+        || m_downloadURL.startsWith(QLatin1String("https://"));
+    OpenWebPage(web ? m_downloadURL : m_identity.makerPage(QString()));
     close();
 }
 

@@ -1,16 +1,16 @@
 #pragma once
+#include "appidentity.h"
+
 #include <QWidget>
+#include <memory>
 
 class DragToMove;
-class LinkLabel;
-class QLabel;
 class QPropertyAnimation;
-class QPushButton;
 class QTimer;
 
-// Seconds left before the update notice closes itself. It counts across the whole run and is not
-// reset when a notice closes early, so the notice shows at most once per run.
-extern qint64 CloseCountdown;
+namespace Ui {
+class TNewVer;
+}
 
 // The update notice: a small borderless window in the top-right corner of the screen that says
 // which version is available, links to its download page and closes itself after about eleven
@@ -20,8 +20,11 @@ class TNewVer : public QWidget
 {
     Q_OBJECT
 public:
-    // playWindow (may be null) is the window the notice belongs to and gives the focus back to.
-    explicit TNewVer(QWidget *playWindow = nullptr);
+    // latestVersion and downloadURL: what the update check found. playWindow (may be null) is
+    // the window the notice belongs to and gives the focus back to.
+    TNewVer(const AppIdentity &identity, const QString &latestVersion, const QString &downloadURL,
+        QWidget *playWindow = nullptr);
+    ~TNewVer() override;
 
     static constexpr int ClientWidth = 320;
     static constexpr int ClientHeight = 68;
@@ -30,20 +33,19 @@ public:
 
     // Where the notice sits once it is fully shown.
     QRect homeGeometry() const { return m_home; }
+    // Seconds left before the notice closes itself.
+    qint64 closeCountdown() const { return CloseCountdown; }
 
 private:
-    // Designed components, named as in the window's layout; tests find them by object name.
-    QWidget *Panel1 = nullptr;
-    QLabel *Image1 = nullptr;
-    QWidget *Panel2 = nullptr;
-    QLabel *Label1 = nullptr;
-    LinkLabel *Label2 = nullptr;
-    QWidget *Panel3 = nullptr;
-    QPushButton *Button1 = nullptr;
+    // The designed components (newver.ui), named as in the window's layout; tests find them by
+    // object name. Timers are no widgets, so they are made here.
+    std::unique_ptr<Ui::TNewVer> m_ui;
     QTimer *TimerStart = nullptr;
     QTimer *TimerClose = nullptr;
     QTimer *TimerLink = nullptr;
-    DragToMove *drag = nullptr;
+    DragToMove *m_drag = nullptr;
+    // The notice shows at most once per run, so its countdown is the run's: it is never reset.
+    qint64 CloseCountdown = 11;
 
     void TimerStartTimer();
     void TimerCloseTimer();
@@ -52,9 +54,12 @@ private:
     void Button1Click();
 
     void FormCreate();
-    void createComponents();
+    void setUpComponents();
     QRect centrePoint() const;
 
+    AppIdentity m_identity;
+    QString m_latestVersion;
+    QString m_downloadURL;
     QWidget *m_playWindow;
     QRect m_home;
     QPropertyAnimation *m_animation = nullptr;

@@ -5,12 +5,12 @@
 
 #include <QTimer>
 
-void UpdateCheckTick(QTimer *TimerChecker, QWidget *playWindow)
+void updateCheckTick(QTimer *TimerChecker, QWidget *playWindow, const AppIdentity &identity)
 {
     if (CheckerStarted == 0) {
         CheckerStarted = 1;
         try {
-            new TChecker;
+            new TChecker(identity);
         } catch (...) {
             // No thread for the check: the toy plays on without it.
         }
@@ -19,6 +19,6 @@ void UpdateCheckTick(QTimer *TimerChecker, QWidget *playWindow)
     if (CheckDone.load(std::memory_order_acquire)) {
         TimerChecker->stop();
         if (NewVersionAvailable)
-            new TNewVer(playWindow);
+            new TNewVer(identity, LatestVersion, DownloadURL, playWindow);
     }
 }

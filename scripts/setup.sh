@@ -25,6 +25,7 @@ test_packages=(
   sway wtype grim passwd  # Wayland end-to-end tests (passwd: useradd for sway's unprivileged user)
   dpkg-dev file lintian desktop-file-utils appstream man-db  # install and package checks
   clang libclang-rt-14-dev llvm ccache  # sanitizer and fuzz builds: ASan, UBSan, libFuzzer, llvm-symbolizer
+  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev  # the Windows sources compiled (not linked)
 )
 
 usage() { echo "usage: $0 [--tests | --list run|tests]" >&2; exit 2; }

@@ -1,17 +1,16 @@
 #include "appidentity.h"
 
-QString AppCompany;
-QString AppProduct;
-QString AppTitle;
-QString AppVersion;
-QString MakerHost = QStringLiteral(PLIMZY_MAKER_HOST);
-
-QString MakerPage(const QString &path)
+QString AppIdentity::builtInMakerHost()
 {
-    return QStringLiteral("http://") + MakerAddress(path);
+    return QStringLiteral(PLIMZY_MAKER_HOST);
 }
 
-QString MakerAddress(const QString &path)
+QString AppIdentity::makerPage(const QString &path) const
+{
+    return QStringLiteral("http://") + makerAddress(path);
+}
+
+QString AppIdentity::makerAddress(const QString &path) const
 {
     return MakerHost + path;
 }

@@ -1,20 +1,26 @@
 #pragma once
 #include <QString>
 
-// Who this program is. The four texts are filled once at start-up from the executable's
-// version block, before any other thread runs, and only read afterwards.
-extern QString AppCompany; // CompanyName of the version block
-extern QString AppProduct; // ProductName of the version block
-extern QString AppTitle; // AppCompany + " - " + AppProduct
-extern QString AppVersion; // "major.minor" of the file version
+// Who this program is and where its maker lives. The play window fills the four texts once from
+// the executable's version block and hands the value to every window and worker that reads it;
+// nobody changes it afterwards, so a copy may cross to another thread.
+class AppIdentity
+{
+public:
+    QString AppCompany; // CompanyName of the version block
+    QString AppProduct; // ProductName of the version block
+    QString AppTitle; // AppCompany + " - " + AppProduct
+    QString AppVersion; // "major.minor" of the file version
 
-// The maker's web server, a setting of the build (MAKER_HOST). Tests may point it elsewhere
-// before they start anything that talks to it.
-extern QString MakerHost;
+    // The maker's web server: the build's setting (MAKER_HOST) unless a test points it at a
+    // server of its own.
+    QString MakerHost = builtInMakerHost();
 
-// The page at `path` (starting with "/") on the maker's server, as the browser opens it:
-// "http://" + MakerHost + path.
-QString MakerPage(const QString &path);
+    static QString builtInMakerHost();
 
-// Host and `path` on the maker's server without a scheme, as PostForm takes it.
-QString MakerAddress(const QString &path);
+    // The page at `path` (starting with "/") on the maker's server, as the browser opens it:
+    // "http://" + MakerHost + path.
+    QString makerPage(const QString &path) const;
+    // Host and `path` on the maker's server without a scheme, as PostForm takes it.
+    QString makerAddress(const QString &path) const;
+};

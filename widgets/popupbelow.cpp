@@ -7,10 +7,6 @@
 #include <QMenu>
 #include <QWidget>
 
-qint64 LastPopupTick = 0;
-QPointer<QWidget> LastPopupButton;
-QPointer<QMenu> LastPopupMenu;
-
 namespace {
 
 qint64 tickNow()
@@ -18,36 +14,14 @@ qint64 tickNow()
     return QDeadlineTimer::current().deadline();
 }
 
-// The press that closed the menu may still be held, and the click it belongs to ends only at
-// the release: the 100 ms count from there. Sees the release before any widget does, once.
-class ReleaseStamp : public QObject
-{
-public:
-    ReleaseStamp()
-        : QObject(QCoreApplication::instance())
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease && !done) {
-            done = true;
-            LastPopupTick = tickNow();
-            QCoreApplication::instance()->removeEventFilter(this);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    bool done = false;
-};
-
 } // namespace
 
-void ShowPopupBelow(QWidget *button, QMenu *menu)
+PopupBelow::PopupBelow(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void PopupBelow::ShowPopupBelow(QWidget *button, QMenu *menu)
 {
     if (!button || !menu)
         return;
@@ -58,13 +32,35 @@ void ShowPopupBelow(QWidget *button, QMenu *menu)
     }
     QPointer<QWidget> guardButton(button);
     QPointer<QMenu> guardMenu(menu);
+    QPointer<PopupBelow> guardThis(this);
     menu->exec(button->mapToGlobal(QPoint(0, button->height())));
-    // A menu item may have closed the window that owns both; then there is nothing to remember.
-    if (!guardButton || !guardMenu)
+    // A menu item may have closed the window that owns all three; then there is nothing to
+    // remember.
+    if (!guardThis || !guardButton || !guardMenu)
         return;
     LastPopupTick = tickNow();
     LastPopupButton = button;
     LastPopupMenu = menu;
     if (QGuiApplication::mouseButtons() != Qt::NoButton)
-        new ReleaseStamp;
+        waitForRelease();
+}
+
+void PopupBelow::waitForRelease()
+{
+    // The press that closed the menu is still held, and the click it belongs to ends only at
+    // the release: the 100 ms count from there. Sees the release before any widget does.
+    if (m_waitingForRelease)
+        return;
+    m_waitingForRelease = true;
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool PopupBelow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_waitingForRelease && event->type() == QEvent::MouseButtonRelease) {
+        m_waitingForRelease = false;
+        LastPopupTick = tickNow();
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+    return QObject::eventFilter(watched, event);
 }

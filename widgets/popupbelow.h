@@ -1,17 +1,34 @@
 #pragma once
+#include <QObject>
 #include <QPointer>
-#include <QtGlobal>
 
 class QMenu;
 class QWidget;
 
-// Shows menu under button and waits until it closes. A click on the button that closes the
-// open menu arrives right after the menu is gone; it must not open the menu again, so a
-// second request for the same pair within 100 ms only forgets the pair. When that press is
-// still held as the menu closes, the 100 ms start at its release, which ends its click.
-void ShowPopupBelow(QWidget *button, QMenu *menu);
+// Opens menus under their buttons for one window and remembers the last one it showed. A click
+// on the button that closes the open menu arrives right after the menu is gone; it must not open
+// the menu again, so a second request for the same pair within 100 ms only forgets the pair.
+// When that press is still held as the menu closes, the 100 ms start at its release, which ends
+// its click.
+class PopupBelow : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PopupBelow(QObject *parent = nullptr);
 
-// The last menu shown, for the rule above; shared by every window of the process.
-extern qint64 LastPopupTick; // milliseconds of the system's monotonic clock
-extern QPointer<QWidget> LastPopupButton;
-extern QPointer<QMenu> LastPopupMenu;
+    // Shows menu under button and waits until it closes.
+    void ShowPopupBelow(QWidget *button, QMenu *menu);
+
+    // The last menu shown, for the rule above.
+    qint64 LastPopupTick = 0; // milliseconds of the system's monotonic clock
+    QPointer<QWidget> LastPopupButton;
+    QPointer<QMenu> LastPopupMenu;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void waitForRelease();
+
+    bool m_waitingForRelease = false;
+};

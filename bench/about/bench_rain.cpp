@@ -57,6 +57,7 @@ void measure(const char *name, int width, int height, bool shown)
         for (int i = 0; i < 20; ++i)
             QCoreApplication::processEvents();
     }
+    box->rain.RainWord = QStringLiteral("zuz"); // the About window's letters
     box->rain.bitmapWidth = width;
     box->rain.bitmapHeight = height;
     ResetRainSurface(box->rain, *box);
@@ -75,8 +76,8 @@ void measure(const char *name, int width, int height, bool shown)
             micros.push_back(elapsed);
     }
     const Figures figures = summarise(micros);
-    std::printf(
-        "%-44s %5d drops  median %8.1f us  p95 %8.1f us\n", name, RainDropCount, figures.median, figures.p95);
+    std::printf("%-44s %5d drops  median %8.1f us  p95 %8.1f us\n", name, box->rain.RainDropCount,
+        figures.median, figures.p95);
     delete box;
 }
 
@@ -99,30 +100,34 @@ void runFor(int millis)
 void cpuWhileOpenAndAfter()
 {
     const int period = 5000;
-    QPointer<TAboutBox> box = new TAboutBox;
+    QPointer<TAboutBox> box = new TAboutBox(AppIdentity {});
+    // Counted at the rain's timer, which goes with the window.
+    quint32 drawn = 0;
+    QObject::connect(
+        box->findChild<QTimer *>(QStringLiteral("tmTimer")), &QTimer::timeout, [&drawn] { ++drawn; });
     quint32 ticks = 0;
     quint32 frames = 0;
     double before = 0;
     double open = 0;
     QTimer::singleShot(300, [&] {
-        ticks = RainTick;
+        ticks = drawn;
         before = cpuMillis();
     });
     QTimer::singleShot(300 + period, [&] {
         open = cpuMillis() - before;
-        frames = RainTick - ticks;
+        frames = drawn - ticks;
         box->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
     });
     box->exec();
     std::printf("About window destroyed when closed: %s\n", box.isNull() ? "yes" : "NO");
-    ticks = RainTick;
+    ticks = drawn;
     before = cpuMillis();
     runFor(period);
     const double closed = cpuMillis() - before;
     std::printf("CPU with the About window open:  %7.1f ms in %d ms (%.2f %% of one core), %u frames\n", open,
         period, 100.0 * open / period, frames);
     std::printf("CPU after it closed:             %7.1f ms in %d ms (%.2f %% of one core), %u frames\n",
-        closed, period, 100.0 * closed / period, RainTick - ticks);
+        closed, period, 100.0 * closed / period, drawn - ticks);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "aboutbox.h"
-#include "appidentity.h"
 #include "part.h"
 #include "popupbelow.h"
 #include "programfolder.h"
 #include "rain.h"
+#include "toyidentity.h"
 #include "urlcatcher.h"
 
 #include <QAction>
@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+
+#include <algorithm>
 
 // Closes the first message box that comes up while it lives, remembering what it said.
 class MessageBoxCloser : public QObject
@@ -82,6 +84,10 @@ private:
     TAboutBox *openBox();
     void watchMenu(QMenu *menu);
 
+    // The About window's own popups: their last menu is what the tests below look at.
+    PopupBelow *popups() const { return box->findChild<PopupBelow *>(); }
+
+    AppIdentity identity;
     UrlCatcher catcher;
     QPointer<TAboutBox> box;
     int menuShown = 0;
@@ -93,11 +99,10 @@ private:
 
 void TestAboutBox::initTestCase()
 {
-    AppProduct = QStringLiteral("Plimzy");
-    AppVersion = QStringLiteral("1.2");
-    MakerHost = QStringLiteral("maker.test");
+    identity = toyIdentity();
+    identity.MakerHost = QStringLiteral("maker.test");
     // "License..." looks beside the running program, which here is this test.
-    licensePath = ProgramFolder() + QStringLiteral("license.txt");
+    licensePath = programFolder() + QStringLiteral("license.txt");
     QFile existing(licensePath);
     hadLicense = existing.open(QIODevice::ReadOnly);
     if (hadLicense)
@@ -113,8 +118,6 @@ void TestAboutBox::init()
     catcher.opened.clear();
     menuShown = 0;
     menuPos = QPoint();
-    LastPopupButton.clear();
-    LastPopupMenu.clear();
 }
 
 void TestAboutBox::cleanup()
@@ -130,7 +133,7 @@ void TestAboutBox::cleanup()
 
 TAboutBox *TestAboutBox::openBox()
 {
-    box = new TAboutBox;
+    box = new TAboutBox(identity);
     box->show();
     if (!QTest::qWaitForWindowExposed(box))
         return nullptr;
@@ -253,8 +256,11 @@ void TestAboutBox::webAddresses()
         auto *menu = part<QMenu>(box, "PopupMenu1");
         connect(menu, &QMenu::aboutToShow, this, [menu, trigger] {
             QTimer::singleShot(20, menu, [menu, trigger] {
-                QAction *action = menu->findChild<QAction *>(trigger);
-                QVERIFY(action);
+                const QList<QAction *> items = menu->actions();
+                const auto item = std::find_if(items.begin(), items.end(),
+                    [trigger](const QAction *action) { return action->objectName() == trigger; });
+                QVERIFY(item != items.end());
+                QAction *action = *item;
                 menu->setActiveAction(action);
                 QTest::keyClick(menu, Qt::Key_Return);
             });
@@ -274,8 +280,8 @@ void TestAboutBox::infoMenuOpensBelowTheButton()
     QCOMPARE(menuPos,
         part<QPushButton>(box, "BitBtn2")
             ->mapToGlobal(QPoint(0, part<QPushButton>(box, "BitBtn2")->height())));
-    QCOMPARE(LastPopupButton.data(), part<QPushButton>(box, "BitBtn2"));
-    QCOMPARE(LastPopupMenu.data(), part<QMenu>(box, "PopupMenu1"));
+    QCOMPARE(popups()->LastPopupButton.data(), part<QPushButton>(box, "BitBtn2"));
+    QCOMPARE(popups()->LastPopupMenu.data(), part<QMenu>(box, "PopupMenu1"));
 }
 
 void TestAboutBox::clickThatClosesTheMenuDoesNotReopenIt()
@@ -287,8 +293,8 @@ void TestAboutBox::clickThatClosesTheMenuDoesNotReopenIt()
     // The click that closed the menu arrives right after it is gone.
     QTest::mouseClick(part<QPushButton>(box, "BitBtn2"), Qt::LeftButton, {}, QPoint(), 0);
     QCOMPARE(menuShown, 1);
-    QVERIFY(LastPopupButton.isNull());
-    QVERIFY(LastPopupMenu.isNull());
+    QVERIFY(popups()->LastPopupButton.isNull());
+    QVERIFY(popups()->LastPopupMenu.isNull());
     // The pair is forgotten, so the next click opens it again at once.
     QTest::mouseClick(part<QPushButton>(box, "BitBtn2"), Qt::LeftButton, {}, QPoint(), 0);
     QCOMPARE(menuShown, 2);
@@ -296,7 +302,7 @@ void TestAboutBox::clickThatClosesTheMenuDoesNotReopenIt()
     QMenu other;
     watchMenu(&other);
     other.addAction(QStringLiteral("x"));
-    ShowPopupBelow(part<QPushButton>(box, "BitBtn2"), &other);
+    popups()->ShowPopupBelow(part<QPushButton>(box, "BitBtn2"), &other);
     QCOMPARE(menuShown, 3);
 }
 
@@ -309,7 +315,7 @@ void TestAboutBox::clickAfterAPauseReopensTheMenu()
     QTest::qWait(150);
     QTest::mouseClick(part<QPushButton>(box, "BitBtn2"), Qt::LeftButton);
     QCOMPARE(menuShown, 2);
-    QCOMPARE(LastPopupButton.data(), part<QPushButton>(box, "BitBtn2"));
+    QCOMPARE(popups()->LastPopupButton.data(), part<QPushButton>(box, "BitBtn2"));
 }
 
 // The press that closes the menu may be held: its click ends only at the release, however long
@@ -391,7 +397,7 @@ void TestAboutBox::escapeOnAButtonCloses_data()
 void TestAboutBox::escapeOnAButtonCloses()
 {
     QFETCH(QString, button);
-    box = new TAboutBox;
+    box = new TAboutBox(identity);
     int result = -1;
     QTimer::singleShot(0, this, [this, button] {
         QVERIFY(box && box->isModal() && box->isVisible());
@@ -404,7 +410,7 @@ void TestAboutBox::escapeOnAButtonCloses()
 
 void TestAboutBox::okClosesTheModalWindow()
 {
-    box = new TAboutBox;
+    box = new TAboutBox(identity);
     QTimer::singleShot(
         0, this, [this] { QTest::mouseClick(part<QPushButton>(box, "BitBtn1"), Qt::LeftButton); });
     QCOMPARE(box->exec(), int(QDialog::Accepted));
@@ -414,13 +420,18 @@ void TestAboutBox::okClosesTheModalWindow()
 void TestAboutBox::rainStopsWhenTheWindowCloses()
 {
     QVERIFY(openBox());
-    const quint32 start = RainTick;
-    QTRY_VERIFY_WITH_TIMEOUT(RainTick >= start + 3, 2000);
+    QPointer<QTimer> rainTimer = part<QTimer>(box, "tmTimer");
+    int frames = 0;
+    connect(rainTimer, &QTimer::timeout, this, [&frames] { ++frames; });
+    const quint32 start = box->rain().RainTick;
+    QTRY_VERIFY_WITH_TIMEOUT(box->rain().RainTick >= start + 3, 2000);
+    QVERIFY(frames >= 3);
     box->close();
     QTRY_VERIFY_WITH_TIMEOUT(box.isNull(), 2000);
-    const quint32 stopped = RainTick;
+    QVERIFY(rainTimer.isNull());
+    const int stopped = frames;
     QTest::qWait(200);
-    QCOMPARE(RainTick, stopped);
+    QCOMPARE(frames, stopped);
 }
 
 void TestAboutBox::dragging_data()

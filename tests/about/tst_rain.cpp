@@ -24,8 +24,8 @@ struct StillRain
     StillRain()
     {
         window.resize(446, 374);
-        window.setFont(WindowFont(11));
-        RainWord = QStringLiteral("zuz");
+        window.setFont(windowFont(11));
+        rain.RainWord = QStringLiteral("zuz");
         StartRain(rain, window, timer);
         timer.stop();
     }
@@ -65,10 +65,10 @@ QImage cellShape(const RainCanvas &box, int column, int row)
     return shape;
 }
 
-void placeSingleDrop(int column, int row, int speed, int brightness)
+void placeSingleDrop(RainCanvas &rain, int column, int row, int speed, int brightness)
 {
-    RainDropCount = 1;
-    RainDrops[0] = TRainDrop { column, row, speed, brightness, QChar() };
+    rain.RainDropCount = 1;
+    rain.RainDrops[0] = TRainDrop { column, row, speed, brightness, QChar() };
 }
 
 } // namespace
@@ -122,12 +122,12 @@ void TestRain::geometry()
     ResetRainSurface(box->rain, box->window);
     QCOMPARE(box->rain.matrixWidth, columns);
     QCOMPARE(box->rain.matrixHeight, rows);
-    QCOMPARE(RainDropCount, drops);
+    QCOMPARE(box->rain.RainDropCount, drops);
     QCOMPARE(box->rain.charWidth, 8);
     QCOMPARE(box->rain.charHeight, 12);
     // Two heads per column, the columns dealt out in order, each at a random height.
-    for (int i = 0; i < RainDropCount; ++i) {
-        const TRainDrop &drop = RainDrops[i];
+    for (int i = 0; i < box->rain.RainDropCount; ++i) {
+        const TRainDrop &drop = box->rain.RainDrops[i];
         QCOMPARE(drop.column, i % columns);
         QVERIFY2(drop.row >= 0 && drop.row < rows, qPrintable(QString::number(drop.row)));
         QVERIFY(drop.speed >= 1 && drop.speed <= 3);
@@ -141,20 +141,20 @@ void TestRain::startTakesTheWindowSize()
 {
     // Offscreen a window has no frame, so its outer size is its client size: 446 x 374 pixels
     // make 55 columns of two drops each, on 31 rows.
-    TAboutBox box;
-    QCOMPARE(RainDropCount, 110);
+    TAboutBox box(AppIdentity {});
+    QCOMPARE(box.rain().RainDropCount, 110);
     int lastColumn = 0;
-    for (int i = 0; i < RainDropCount; ++i) {
-        QVERIFY(RainDrops[i].row >= 0 && RainDrops[i].row < 31);
-        lastColumn = std::max(lastColumn, RainDrops[i].column);
+    for (int i = 0; i < box.rain().RainDropCount; ++i) {
+        QVERIFY(box.rain().RainDrops[i].row >= 0 && box.rain().RainDrops[i].row < 31);
+        lastColumn = std::max(lastColumn, box.rain().RainDrops[i].column);
     }
     QCOMPARE(lastColumn, 54);
-    QCOMPARE(RainWord, QStringLiteral("zuz"));
+    QCOMPARE(box.rain().RainWord, QStringLiteral("zuz"));
     auto *timer = part<QTimer>(&box, "tmTimer");
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 50);
-    QCOMPARE(RainTick, 0u);
-    QTRY_VERIFY_WITH_TIMEOUT(RainTick >= 2, 2000);
+    QCOMPARE(box.rain().RainTick, 0u);
+    QTRY_VERIFY_WITH_TIMEOUT(box.rain().RainTick >= 2, 2000);
 }
 
 void TestRain::movesEverySpeedFrames_data()
@@ -171,17 +171,17 @@ void TestRain::movesEverySpeedFrames()
     QFETCH(int, speed);
     QFETCH(QList<int>, rows);
     auto box = stillBox();
-    placeSingleDrop(4, 5, speed, 80);
-    RainTick = 0;
+    placeSingleDrop(box->rain, 4, 5, speed, 80);
+    box->rain.RainTick = 0;
     QList<int> seen;
     for (int frame = 0; frame < rows.size(); ++frame) {
         RainStep(box->rain, box->window);
-        seen << RainDrops[0].row;
+        seen << box->rain.RainDrops[0].row;
         // Moving or not, the head is drawn every frame.
-        QVERIFY(RainWord.contains(RainDrops[0].lastChar));
+        QVERIFY(box->rain.RainWord.contains(box->rain.RainDrops[0].lastChar));
     }
     QCOMPARE(seen, rows);
-    QCOMPARE(RainTick, quint32(rows.size()));
+    QCOMPARE(box->rain.RainTick, quint32(rows.size()));
 }
 
 void TestRain::restartsBelowTheBottom_data()
@@ -200,16 +200,16 @@ void TestRain::restartsBelowTheBottom()
     QFETCH(bool, restarts);
     auto box = stillBox();
     QCOMPARE(box->rain.matrixHeight, 31);
-    placeSingleDrop(4, row, 1, 80);
-    RainTick = 0;
+    placeSingleDrop(box->rain, 4, row, 1, 80);
+    box->rain.RainTick = 0;
     RainStep(box->rain, box->window);
     if (restarts) {
-        QCOMPARE(RainDrops[0].row, 0);
-        QVERIFY(RainDrops[0].speed >= 1 && RainDrops[0].speed <= 3);
-        QVERIFY(RainDrops[0].brightness >= 0 && RainDrops[0].brightness <= 99);
+        QCOMPARE(box->rain.RainDrops[0].row, 0);
+        QVERIFY(box->rain.RainDrops[0].speed >= 1 && box->rain.RainDrops[0].speed <= 3);
+        QVERIFY(box->rain.RainDrops[0].brightness >= 0 && box->rain.RainDrops[0].brightness <= 99);
     } else {
-        QCOMPARE(RainDrops[0].row, row + 1);
-        QCOMPARE(RainDrops[0].brightness, 80);
+        QCOMPARE(box->rain.RainDrops[0].row, row + 1);
+        QCOMPARE(box->rain.RainDrops[0].brightness, 80);
     }
 }
 
@@ -303,14 +303,14 @@ void TestRain::onlyLettersOfTheWord()
     for (QChar letter : word)
         QVERIFY(!shapes.value(letter).isNull());
 
-    RainWord = word;
+    box->rain.RainWord = word;
     box->rain.bitmapWidth = box->window.width();
     box->rain.bitmapHeight = box->window.height();
     ResetRainSurface(box->rain, box->window);
     for (int frame = 0; frame < 80; ++frame) {
         RainStep(box->rain, box->window);
-        for (int i = 0; i < RainDropCount; ++i)
-            QVERIFY(word.contains(RainDrops[i].lastChar));
+        for (int i = 0; i < box->rain.RainDropCount; ++i)
+            QVERIFY(word.contains(box->rain.RainDrops[i].lastChar));
     }
     QImage blank(box->rain.charWidth, box->rain.charHeight, QImage::Format_Grayscale8);
     blank.fill(0);
@@ -348,7 +348,7 @@ void TestRain::repaintsOnlyTouchedCellsAroundThePanel()
 {
     // The About window itself, its rain moved a frame at a time by its own timer: started
     // with no wait, and stopped again right after the window's step.
-    auto box = std::make_unique<TAboutBox>();
+    auto box = std::make_unique<TAboutBox>(AppIdentity {});
     auto *timer = part<QTimer>(box.get(), "tmTimer");
     auto *panel1 = part<QFrame>(box.get(), "Panel1");
     timer->stop();
@@ -356,10 +356,10 @@ void TestRain::repaintsOnlyTouchedCellsAroundThePanel()
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
     QTest::qWait(20);
     connect(timer, &QTimer::timeout, timer, &QTimer::stop);
-    auto oneFrame = [timer] {
-        const quint32 before = RainTick;
+    auto oneFrame = [&box, timer] {
+        const quint32 before = box->rain().RainTick;
         timer->start(0);
-        QTRY_VERIFY(RainTick == before + 1);
+        QTRY_VERIFY(box->rain().RainTick == before + 1);
     };
     for (int frame = 0; frame < 3; ++frame)
         oneFrame();
@@ -369,8 +369,8 @@ void TestRain::repaintsOnlyTouchedCellsAroundThePanel()
 
     // The cells the next frame may touch: head, trail and the erased tail of every drop.
     QRegion reach;
-    for (int i = 0; i < RainDropCount; ++i) {
-        const TRainDrop &drop = RainDrops[i];
+    for (int i = 0; i < box->rain().RainDropCount; ++i) {
+        const TRainDrop &drop = box->rain().RainDrops[i];
         int tail = drop.row - 40;
         while (tail < 0)
             tail += matrixHeight + 1;

@@ -19,13 +19,14 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (argc != 3)
         return 2;
-    AppCompany = QStringLiteral("BRISKEL");
-    AppProduct = QStringLiteral("Plimzy");
-    AppTitle = QStringLiteral("BRISKEL - Plimzy");
-    AppVersion = QStringLiteral("1.2");
-    MakerHost = QString::fromLocal8Bit(argv[1]);
+    AppIdentity identity;
+    identity.AppCompany = QStringLiteral("BRISKEL");
+    identity.AppProduct = QStringLiteral("Plimzy");
+    identity.AppTitle = QStringLiteral("BRISKEL - Plimzy");
+    identity.AppVersion = QStringLiteral("1.2");
+    identity.MakerHost = QString::fromLocal8Bit(argv[1]);
     SetPostFormCaFile(QString::fromLocal8Bit(argv[2]));
-    new TChecker;
+    new TChecker(identity);
     std::thread reader([] {
         std::string line;
         std::getline(std::cin, line);

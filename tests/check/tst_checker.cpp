@@ -56,6 +56,7 @@ class TestChecker : public QObject
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> configHome;
+    AppIdentity identity;
 
     static void resetCheckState()
     {
@@ -69,37 +70,31 @@ class TestChecker : public QObject
         CheckAddress.clear();
     }
 
-    static SettingsStore store() { return SettingsStore(AppTitle); }
+    SettingsStore store() const { return SettingsStore(identity.AppTitle); }
 
     // The raw value in the settings file, invalid when it was never written.
-    static QVariant stored(const QString &name)
+    QVariant stored(const QString &name) const
     {
         QSettings ini(store().location(), QSettings::IniFormat);
         return ini.value(QStringLiteral("Settings/") + name);
     }
 
-    static QString storedText(const QString &name) { return stored(name).toString(); }
+    QString storedText(const QString &name) const { return stored(name).toString(); }
 
     // Starts the worker and waits until its thread has ended; false when it did not end in time.
-    static bool runChecker(int limitMs = 15000)
+    bool runChecker(int limitMs = 15000)
     {
-        new TChecker;
+        new TChecker(identity);
         QDeadlineTimer deadline(limitMs);
         while (CheckerRunning() && !deadline.hasExpired())
             QTest::qWait(5);
         return !CheckerRunning();
     }
 
-    static void pointAt(const Server &server) { MakerHost = server.address(QString()); }
+    void pointAt(const Server &server) { identity.MakerHost = server.address(QString()); }
 
 private slots:
-    void initTestCase()
-    {
-        AppCompany = QStringLiteral("BRISKEL");
-        AppProduct = QStringLiteral("Plimzy");
-        AppTitle = QStringLiteral("BRISKEL - Plimzy");
-        SetPostFormCaFile(Server::caFile());
-    }
+    void initTestCase() { SetPostFormCaFile(Server::caFile()); }
 
     void init()
     {
@@ -107,7 +102,11 @@ private slots:
         configHome = std::make_unique<QTemporaryDir>();
         QVERIFY(configHome->isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome->path()));
-        AppVersion = QStringLiteral("1.2");
+        identity = AppIdentity();
+        identity.AppCompany = QStringLiteral("BRISKEL");
+        identity.AppProduct = QStringLiteral("Plimzy");
+        identity.AppTitle = QStringLiteral("BRISKEL - Plimzy");
+        identity.AppVersion = QStringLiteral("1.2");
         resetCheckState();
     }
 
@@ -164,7 +163,7 @@ private slots:
         QCOMPARE(InstalledVersion, "1.2");
         QCOMPARE(server.requests().at(2).fields.last(), qMakePair(QString("howmany"), QString("3")));
 
-        AppVersion = QStringLiteral("1.3");
+        identity.AppVersion = QStringLiteral("1.3");
         resetCheckState();
         QVERIFY(runChecker());
         QCOMPARE(storedText("HowMany"), "1");
@@ -200,7 +199,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(settingsFile);
         }
-        MakerHost = QStringLiteral("127.0.0.1:%1").arg(unusedPort());
+        identity.MakerHost = QStringLiteral("127.0.0.1:%1").arg(unusedPort());
         QVERIFY(runChecker());
         QVERIFY(CheckDone);
         QCOMPARE(storedText("HowMany"), howMany);
@@ -318,7 +317,7 @@ private slots:
         QFETCH(QString, downloadUrl);
         if (!storedUrl.isNull())
             store().Write("CurrentURL", storedUrl);
-        MakerHost = QStringLiteral("127.0.0.1:%1").arg(unusedPort());
+        identity.MakerHost = QStringLiteral("127.0.0.1:%1").arg(unusedPort());
         QVERIFY(runChecker());
         QCOMPARE(DownloadURL, downloadUrl);
         QVERIFY(!NewVersionAvailable);
@@ -336,7 +335,7 @@ private slots:
         QFETCH(int, mode);
         std::unique_ptr<Server> server;
         if (mode < 0) {
-            MakerHost = QStringLiteral("127.0.0.1:%1").arg(unusedPort());
+            identity.MakerHost = QStringLiteral("127.0.0.1:%1").arg(unusedPort());
         } else {
             server = std::make_unique<Server>(Server::Tls);
             server->setMode(Server::Mode(mode));
@@ -391,7 +390,7 @@ private slots:
         Server server(transport);
         server.setMode(Server::NeverAnswer);
         pointAt(server);
-        new TChecker;
+        new TChecker(identity);
         if (transport == Server::Tls)
             QVERIFY(server.waitForRequests(1, CheckTimeoutMs));
         else

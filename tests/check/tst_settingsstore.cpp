@@ -1,4 +1,3 @@
-#include "appidentity.h"
 #include "settingsstore.h"
 
 #include <QDir>
@@ -67,15 +66,6 @@ private slots:
         plimzy.Write(QStringLiteral("HowMany"), QStringLiteral("7"));
         QCOMPARE(other.Read(QStringLiteral("HowMany")), QString());
         QCOMPARE(SettingsStore(QStringLiteral("BRISKEL - Plimzy")).Read(QStringLiteral("HowMany")), "7");
-    }
-
-    void defaultTitleIsAppTitle()
-    {
-        const QString saved = AppTitle;
-        AppTitle = QStringLiteral("BRISKEL - Plimzy Pro");
-        const QString key = SettingsStore().keyName();
-        AppTitle = saved;
-        QCOMPARE(key, SettingsStore(QStringLiteral("BRISKEL - Plimzy Pro")).keyName());
     }
 
     void writeThenRead_data()

@@ -1,5 +1,8 @@
 #include "fileopenwatch.h"
+#include "processgroups.h"
+#include "programrun.h"
 #include "pulseserver.h"
+#include "toyidentity.h"
 #include "x11session.h"
 
 #include <QDir>
@@ -11,34 +14,22 @@
 
 namespace {
 
-const QString PlayWindow = QStringLiteral("BRISKEL - Plimzy");
-
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out, err;
-};
+const QString PlayWindow = playWindowTitle();
 
 // Runs a program to its end with no display at all, as from a console, in the locale given
 // (LC_ALL) and with the languages a user may list in LANGUAGE.
-Run runHeadless(const QString &program, const QStringList &arguments,
+ProgramRun runHeadless(const QString &program, const QStringList &arguments,
     const QString &locale = QStringLiteral("C.UTF-8"), const QString &language = QStringLiteral("de"))
 {
     QProcess process;
+    ProcessGroups::adopt(&process);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("LC_ALL"), locale);
     env.insert(QStringLiteral("LANGUAGE"), language);
     process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-        process.readAllStandardOutput(), process.readAllStandardError() };
+    return runToEnd(process, program, arguments, 20000);
 }
 
 } // namespace
@@ -59,11 +50,10 @@ private slots:
     {
         QVERIFY(prefix.isValid());
         QProcess cmake;
-        cmake.setProcessChannelMode(QProcess::MergedChannels);
-        cmake.start(QStringLiteral(PLIMZY_CMAKE_COMMAND),
-            { "--install", QStringLiteral(PLIMZY_BUILD_DIR), "--prefix", prefix.path() });
-        QVERIFY(cmake.waitForFinished(120000));
-        QVERIFY2(cmake.exitCode() == 0, cmake.readAll().constData());
+        ProcessGroups::adopt(&cmake);
+        const ProgramRun install = runToEnd(cmake, QStringLiteral(PLIMZY_CMAKE_COMMAND),
+            { "--install", QStringLiteral(PLIMZY_BUILD_DIR), "--prefix", prefix.path() }, 120000);
+        QVERIFY2(install.succeeded(), install.all().constData());
     }
 
     void layout_data()
@@ -99,12 +89,12 @@ private slots:
 
     void versionAndHelpWithoutDisplay()
     {
-        const Run version = runHeadless(executable(), { QStringLiteral("--version") });
+        const ProgramRun version = runHeadless(executable(), { QStringLiteral("--version") });
         QCOMPARE(version.exitCode, 0);
         QCOMPARE(version.out, QByteArray("Plimzy " PLIMZY_VERSION "\n"));
         QCOMPARE(version.err, QByteArray());
 
-        const Run help = runHeadless(executable(), { QStringLiteral("--help") });
+        const ProgramRun help = runHeadless(executable(), { QStringLiteral("--help") });
         QCOMPARE(help.exitCode, 0);
         QVERIFY2(help.out.contains("--version") && help.out.contains("Alt+F4"), help.out.constData());
     }
@@ -115,15 +105,14 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QProcess process;
+        ProcessGroups::adopt(&process);
         process.setWorkingDirectory(folder.path());
         process.setEnvironment({});
-        process.start(executable());
-        QVERIFY(process.waitForFinished(5000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 1);
-        const QByteArray err = process.readAllStandardError();
-        QCOMPARE(err.count('\n'), 1);
-        QVERIFY2(err.contains("needs a desktop session"), err.constData());
+        const ProgramRun run = runToEnd(process, executable(), {}, 5000);
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY2(run.err.contains("needs a desktop session"), run.err.constData());
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
     }
 
@@ -163,7 +152,7 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, language);
         QFETCH(QString, words);
-        const Run help = runHeadless(executable(), { QStringLiteral("--help") }, locale, language);
+        const ProgramRun help = runHeadless(executable(), { QStringLiteral("--help") }, locale, language);
         QCOMPARE(help.exitCode, 0);
         QVERIFY2(QString::fromUtf8(help.out).contains(words), help.out.constData());
         // The version line is a name and a number in every language.

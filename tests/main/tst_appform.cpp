@@ -1,5 +1,4 @@
 #include "appform.h"
-#include "appidentity.h"
 #include "elffixture.h"
 #include "exeversiondata.h"
 #include "part.h"
@@ -69,10 +68,10 @@ private slots:
 
     void identityComesFromTheVersionBlock()
     {
-        QCOMPARE(AppCompany, QStringLiteral("BRISKEL"));
-        QCOMPARE(AppProduct, QStringLiteral("Plimzy"));
-        QCOMPARE(AppTitle, QStringLiteral("BRISKEL - Plimzy"));
-        QCOMPARE(AppVersion, QStringLiteral("1.2"));
+        QCOMPARE(form->identity().AppCompany, QStringLiteral("BRISKEL"));
+        QCOMPARE(form->identity().AppProduct, QStringLiteral("Plimzy"));
+        QCOMPARE(form->identity().AppTitle, QStringLiteral("BRISKEL - Plimzy"));
+        QCOMPARE(form->identity().AppVersion, QStringLiteral("1.2"));
         QCOMPARE(form->windowTitle(), QStringLiteral("BRISKEL - Plimzy"));
         QVERIFY(form->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(form->geometry(), QGuiApplication::primaryScreen()->geometry());
@@ -80,7 +79,6 @@ private slots:
 
     void unreadableVersionBlockShowsTheErrorAndStillMakesTheWindow()
     {
-        AppCompany = AppProduct = AppTitle = AppVersion = QString();
         QString shown;
         QTimer::singleShot(100, [&shown] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
@@ -90,8 +88,8 @@ private slots:
         });
         TAppForm plain(QFINDTESTDATA("CMakeLists.txt"));
         QVERIFY(!shown.isEmpty());
-        QVERIFY(AppTitle.isEmpty());
-        QVERIFY(AppVersion.isEmpty());
+        QVERIFY(plain.identity().AppTitle.isEmpty());
+        QVERIFY(plain.identity().AppVersion.isEmpty());
         QVERIFY(!(plain.windowFlags() & Qt::FramelessWindowHint));
         QCOMPARE(plain.size(), QSize(782, 515));
         plain.show();
@@ -241,13 +239,23 @@ private slots:
     {
         QFETCH(QString, product);
         QFETCH(QString, address);
-        const QString savedProduct = AppProduct, savedHost = MakerHost;
-        AppProduct = product;
-        MakerHost = QStringLiteral("maker.test");
+        // A program of that name: its version block in a file of its own.
+        VersionBlockWriter writer;
+        writer.setFileVersion(0x00010002, 0);
+        writer.addTranslation(0x0409, 0x04B0);
+        writer.setString(
+            QStringLiteral("040904B0"), QStringLiteral("CompanyName"), QStringLiteral("BRISKEL"));
+        writer.setString(QStringLiteral("040904B0"), QStringLiteral("ProductName"), product);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile file(dir.filePath(QStringLiteral("program")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ElfFixture({ { PLIMZY_VERSION_SECTION, writer.block() } }).bytes);
+        file.close();
+        TAppForm named(file.fileName(), QStringLiteral("maker.test"));
+        QCOMPARE(named.identity().AppProduct, product);
         UrlCatcher catcher;
-        part<QAction>(form.get(), "Help2")->trigger();
-        AppProduct = savedProduct;
-        MakerHost = savedHost;
+        part<QAction>(&named, "Help2")->trigger();
         QCOMPARE(catcher.opened, QList<QUrl>({ QUrl(address) }));
     }
 
@@ -292,7 +300,6 @@ private slots:
     // The version block of a file whose string table reads but whose fixed version is missing.
     void halfReadableVersionBlockLeavesAllFourTextsEmpty()
     {
-        AppCompany = AppProduct = AppTitle = AppVersion = QString();
         VersionBlockWriter writer;
         writer.addTranslation(0x0409, 0x04B0);
         writer.setString(QStringLiteral("040904B0"), QStringLiteral("CompanyName"), QStringLiteral("Half"));
@@ -317,10 +324,10 @@ private slots:
         });
         TAppForm half(file.fileName());
         QVERIFY(!shown.isEmpty());
-        QCOMPARE(AppCompany, QString());
-        QCOMPARE(AppProduct, QString());
-        QCOMPARE(AppTitle, QString());
-        QCOMPARE(AppVersion, QString());
+        QCOMPARE(half.identity().AppCompany, QString());
+        QCOMPARE(half.identity().AppProduct, QString());
+        QCOMPARE(half.identity().AppTitle, QString());
+        QCOMPARE(half.identity().AppVersion, QString());
         QCOMPARE(half.windowTitle(), QString());
         QCOMPARE(half.size(), QSize(782, 515));
     }

@@ -1,5 +1,8 @@
 // The toy started from a console with no desktop at all: one clear line and a failing exit
 // status, never Qt's abort and its core dump. --help and --version still answer there.
+#include "processgroups.h"
+#include "programrun.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -43,17 +46,16 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QProcess process;
+        ProcessGroups::adopt(&process);
         process.setWorkingDirectory(folder.path());
         process.setEnvironment(bare(environment));
-        process.start(toy(), arguments);
-        QVERIFY(process.waitForFinished(5000));
+        const ProgramRun run = runToEnd(process, toy(), arguments, 5000);
 
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 1);
-        const QByteArray err = process.readAllStandardError();
-        QCOMPARE(err.count('\n'), 1);
-        QVERIFY2(err.endsWith('\n') && err.contains("needs a desktop session"), err.constData());
-        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY2(run.err.endsWith('\n') && run.err.contains("needs a desktop session"), run.err.constData());
+        QCOMPARE(run.out, QByteArray());
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
     }
 
@@ -101,12 +103,11 @@ private slots:
         QFETCH(QString, option);
         QFETCH(QByteArray, expected);
         QProcess process;
+        ProcessGroups::adopt(&process);
         process.setEnvironment(bare({}));
-        process.start(toy(), { option });
-        QVERIFY(process.waitForFinished(5000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 0);
-        QVERIFY(process.readAllStandardOutput().contains(expected));
+        const ProgramRun run = runToEnd(process, toy(), { option }, 5000);
+        QVERIFY(run.succeeded());
+        QVERIFY(run.out.contains(expected));
     }
 };
 

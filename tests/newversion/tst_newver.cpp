@@ -1,8 +1,8 @@
-#include "appidentity.h"
 #include "checker.h"
 #include "dragtomove.h"
 #include "newver.h"
 #include "part.h"
+#include "toyidentity.h"
 #include "urlcatcher.h"
 
 #include <QApplication>
@@ -38,10 +38,19 @@ class TestNewVer : public QObject
 
     UrlCatcher catcher { { "http", "https", "file", "javascript" } };
 
-    // A notice that has finished growing into view.
-    static TNewVer *shownNotice(QWidget *parent = nullptr)
+    AppIdentity identity;
+    QString downloadURL;
+
+    // A notice for version 1.3, as the update check opens it.
+    TNewVer *newNotice(QWidget *parent = nullptr) const
     {
-        auto *notice = new TNewVer(parent);
+        return new TNewVer(identity, QStringLiteral("1.3"), downloadURL, parent);
+    }
+
+    // A notice that has finished growing into view.
+    TNewVer *shownNotice(QWidget *parent = nullptr) const
+    {
+        auto *notice = newNotice(parent);
         if (!QTest::qWaitFor(
                 [&] { return notice->isVisible() && notice->geometry() == notice->homeGeometry(); }, 2000))
             return nullptr;
@@ -51,12 +60,9 @@ class TestNewVer : public QObject
 private slots:
     void initTestCase()
     {
-        // Before any notice exists: the counter is what the program starts with.
-        QCOMPARE(CloseCountdown, 11);
         QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1920, 1080));
-        AppProduct = QStringLiteral("Plimzy");
-        AppTitle = QStringLiteral("BRISKEL - Plimzy");
-        MakerHost = QStringLiteral("plimzy.example");
+        identity = toyIdentity();
+        identity.MakerHost = QStringLiteral("plimzy.example");
     }
 
     void cleanupTestCase() { }
@@ -64,10 +70,7 @@ private slots:
     void init()
     {
         catcher.opened.clear();
-        LatestVersion = QStringLiteral("1.3");
-        DownloadURL = QStringLiteral("https://downloads.example/plimzy-1.3.exe");
-        // The countdown runs for the whole process; each notice here gets a full one.
-        CloseCountdown = 11;
+        downloadURL = QStringLiteral("https://downloads.example/plimzy-1.3.exe");
     }
 
     void cleanup()
@@ -78,8 +81,9 @@ private slots:
 
     void design()
     {
-        QPointer<TNewVer> notice = new TNewVer;
+        QPointer<TNewVer> notice = newNotice();
         QVERIFY(!notice->isVisible()); // it appears a moment later, on its start timer
+        QCOMPARE(notice->closeCountdown(), 11);
         const Qt::WindowFlags flags = notice->windowFlags();
         QVERIFY(flags.testFlag(Qt::Tool));
         QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
@@ -121,7 +125,7 @@ private slots:
     {
         QElapsedTimer clock;
         clock.start();
-        QPointer<TNewVer> notice = new TNewVer;
+        QPointer<TNewVer> notice = newNotice();
         QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 500);
         const qint64 visibleAfter = clock.elapsed();
         const QRect first = notice->geometry();
@@ -179,7 +183,7 @@ private slots:
     {
         QFETCH(QString, downloadUrl);
         QFETCH(QUrl, opened);
-        DownloadURL = downloadUrl;
+        downloadURL = downloadUrl;
         QPointer<TNewVer> notice = shownNotice();
         QVERIFY(notice);
         QTest::mouseClick(part<QLabel>(notice, "Label2"), Qt::LeftButton, {},
@@ -285,21 +289,24 @@ private slots:
         QPointer<TNewVer> notice = shownNotice();
         QVERIFY(notice);
         QRect lastSeen;
+        qint64 lastCountdown = -1;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (notice)
+            if (notice) {
                 lastSeen = notice->geometry();
+                lastCountdown = notice->closeCountdown();
+            }
         });
         watch.start(5);
         // Ten ticks leave it open; a loaded machine may fire them a little late.
-        QTRY_COMPARE_WITH_TIMEOUT(CloseCountdown, 1, 12000);
+        QTRY_COMPARE_WITH_TIMEOUT(notice->closeCountdown(), 1, 12000);
         QVERIFY(notice);
         QTRY_VERIFY_WITH_TIMEOUT(notice.isNull(), 2500);
         const qint64 took = clock.elapsed();
         qInfo("closed after %lld ms", took);
         // Qt's coarse timers may fire a little early; closing a tick too soon would be ~10000.
         QVERIFY2(took >= 10500 && took < 13500, qPrintable(QString::number(took)));
-        QCOMPARE(CloseCountdown, 0);
+        QCOMPARE(lastCountdown, 0);
         QVERIFY2(lastSeen.width() < 320, qPrintable(QString::number(lastSeen.width())));
         QVERIFY(qAbs(lastSeen.center().x() - QRect(1595, 5, 320, 68).center().x()) <= 2);
     }

@@ -1,8 +1,8 @@
-#include "appidentity.h"
 #include "checker.h"
 #include "newver.h"
 #include "postform.h"
 #include "testhttpserver.h"
+#include "toyidentity.h"
 #include "updatecheck.h"
 
 #include <QApplication>
@@ -22,6 +22,7 @@ class TestUpdateCheck : public QObject
 {
     Q_OBJECT
 
+    AppIdentity identity;
     std::unique_ptr<QTemporaryDir> configHome;
     std::unique_ptr<QWidget> play;
     std::unique_ptr<QTimer> timer;
@@ -36,9 +37,8 @@ class TestUpdateCheck : public QObject
 private slots:
     void initTestCase()
     {
-        AppProduct = QStringLiteral("Plimzy");
-        AppTitle = QStringLiteral("BRISKEL - Plimzy");
-        AppVersion = QStringLiteral("1.2");
+        identity = toyIdentity();
+        identity.AppVersion = QStringLiteral("1.2"); // the replies below name 1.2 and 1.3
         SetPostFormCaFile(Server::caFile());
     }
 
@@ -53,7 +53,6 @@ private slots:
         NewVersionAvailable = false;
         LatestVersion.clear();
         DownloadURL.clear();
-        CloseCountdown = 11;
 
         play = std::make_unique<QWidget>();
         play->resize(640, 480);
@@ -63,7 +62,7 @@ private slots:
         timer->setInterval(20);
         connect(timer.get(), &QTimer::timeout, [this] {
             ++ticks;
-            UpdateCheckTick(timer.get(), play.get());
+            updateCheckTick(timer.get(), play.get(), identity);
         });
     }
 
@@ -78,8 +77,8 @@ private slots:
     {
         Server server(Server::Tls);
         server.setReply(200, reply("1.3"));
-        MakerHost = server.address(QString());
-        UpdateCheckTick(timer.get(), play.get());
+        identity.MakerHost = server.address(QString());
+        updateCheckTick(timer.get(), play.get(), identity);
         QCOMPARE(CheckerStarted, 1);
         QVERIFY(!play->findChild<TNewVer *>());
         QVERIFY(server.waitForRequests(1, 5000));
@@ -91,7 +90,7 @@ private slots:
     {
         Server server(Server::Tls);
         server.setReply(200, reply("1.3"));
-        MakerHost = server.address(QString());
+        identity.MakerHost = server.address(QString());
         timer->start();
         QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 5000);
         auto notices = play->findChildren<TNewVer *>();
@@ -108,7 +107,7 @@ private slots:
     {
         Server server(Server::Tls);
         server.setReply(200, reply("1.2"));
-        MakerHost = server.address(QString());
+        identity.MakerHost = server.address(QString());
         timer->start();
         QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 5000);
         QVERIFY(CheckDone);
@@ -126,7 +125,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker.fileName() + "/config"));
         Server server(Server::Tls);
         server.setReply(200, reply("1.3"));
-        MakerHost = server.address(QString());
+        identity.MakerHost = server.address(QString());
         timer->start();
         QTRY_VERIFY_WITH_TIMEOUT(CheckerStarted == 1 && !CheckerRunning(), 5000);
         const int before = ticks;

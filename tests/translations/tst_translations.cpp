@@ -1,12 +1,11 @@
 #include "aboutbox.h"
 #include "appform.h"
-#include "appidentity.h"
 #include "apptranslations.h"
-#include "checker.h"
 #include "feedbackform.h"
 #include "newver.h"
 #include "part.h"
 #include "testhttpserver.h"
+#include "toyidentity.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,7 +117,7 @@ private slots:
     void playWindowMenu()
     {
         TAppForm form(QCoreApplication::applicationFilePath());
-        QCOMPARE(form.windowTitle(), QStringLiteral("BRISKEL - Plimzy"));
+        QCOMPARE(form.windowTitle(), playWindowTitle());
         QCOMPARE(part<QMenu>(&form, "File1")->title(), expected.file);
         QCOMPARE(part<QAction>(&form, "Exit1")->text(), expected.exit);
         QCOMPARE(part<QMenu>(&form, "View1")->title(), expected.view);
@@ -133,12 +132,11 @@ private slots:
 
     void otherWindows()
     {
-        AppProduct = QStringLiteral("Plimzy");
-        TAboutBox about;
+        const AppIdentity identity = toyIdentity();
+        TAboutBox about(identity);
         QCOMPARE(about.windowTitle(), expected.aboutTitle);
 
-        LatestVersion = QStringLiteral("9.7");
-        TNewVer notice;
+        TNewVer notice(identity, QStringLiteral("9.7"), QString());
         QCOMPARE(notice.findChild<QLabel *>(QStringLiteral("Label1"))->text(), expected.notice);
         const QString link = notice.findChild<QLabel *>(QStringLiteral("Label2"))->text();
         QVERIFY2(link.contains(QStringLiteral("Plimzy 9.7")), qPrintable(link));
@@ -157,15 +155,12 @@ private slots:
     {
         QFETCH(QString, choice);
         QFETCH(QString, sent);
-        AppCompany = QStringLiteral("BRISKEL");
-        AppProduct = QStringLiteral("Plimzy");
-        AppTitle = QStringLiteral("BRISKEL - Plimzy");
-        AppVersion = QStringLiteral("1.2");
         TestHttpServer server;
         server.setReply(200, "OK\n");
-        MakerHost = server.address(QString());
+        AppIdentity identity = toyIdentity();
+        identity.MakerHost = server.address(QString());
 
-        TFeedbackForm form;
+        TFeedbackForm form(identity);
         form.open();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.windowTitle(), expected.feedbackTitle);
@@ -188,8 +183,8 @@ private slots:
         const auto fields = server.requests()[0].fields;
         QCOMPARE(fields.size(), 4);
         QCOMPARE(fields[0], qMakePair(QStringLiteral("cmd"), QStringLiteral("feedback")));
-        QCOMPARE(fields[1], qMakePair(QStringLiteral("appname"), QStringLiteral("BRISKEL - Plimzy")));
-        QCOMPARE(fields[2], qMakePair(QStringLiteral("version"), QStringLiteral("1.2")));
+        QCOMPARE(fields[1], qMakePair(QStringLiteral("appname"), playWindowTitle()));
+        QCOMPARE(fields[2], qMakePair(QStringLiteral("version"), identity.AppVersion));
         QCOMPARE(fields[3], qMakePair(QStringLiteral("feedback"), sent));
     }
 };
