@@ -34,4 +34,8 @@ public:
     // True while the filter stands in front of the keyboard for `window`: the grab is held
     // (X11), the compositor passes its shortcuts on (Wayland).
     static bool isHeld(QWidget *window);
+
+    // Runs `filter` on one event to act on (code 0) where nothing comes after it but the
+    // program itself; true when the filter swallows it.
+    static bool swallows(Filter filter, const GuardKeyEvent &event);
 };

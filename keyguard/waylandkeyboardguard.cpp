@@ -162,35 +162,31 @@ void WaylandKeyboardGuard::onInactive(void *data, zwp_keyboard_shortcuts_inhibit
 
 GuardKeyEvent WaylandKeyboardGuard::guardEventOf(const QKeyEvent &event)
 {
-    GuardKeyEvent guard;
     // Qt's Wayland platform hands on the key's symbol as the native virtual key.
-    guard.vkCode = VirtualKeyFromKeysym(event.nativeVirtualKey());
-    if (guard.vkCode == 0) {
+    quint32 vkCode = VirtualKeyFromKeysym(event.nativeVirtualKey());
+    if (vkCode == 0) {
         // Events made up by Qt itself carry no symbol; the keys the rule names are known by
         // Qt's own codes as well.
         switch (event.key()) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-            guard.vkCode = 0x09;
+            vkCode = VirtualKey::Tab;
             break;
         case Qt::Key_Escape:
-            guard.vkCode = 0x1B;
+            vkCode = VirtualKey::Escape;
             break;
         case Qt::Key_Super_L:
-            guard.vkCode = 0x5B;
+            vkCode = VirtualKey::LeftWindows;
             break;
         case Qt::Key_Super_R:
-            guard.vkCode = 0x5C;
+            vkCode = VirtualKey::RightWindows;
             break;
         default:
             break;
         }
     }
-    guard.controlDown = event.modifiers().testFlag(Qt::ControlModifier);
-    const bool altDown = event.modifiers().testFlag(Qt::AltModifier);
-    const bool press = event.type() == QEvent::KeyPress;
-    guard.flags = (altDown ? GuardKeyEvent::AltDownFlag : 0u) | (press ? 0u : GuardKeyEvent::KeyUpFlag);
-    return guard;
+    return GuardKeyEvent::of(vkCode, event.type() == QEvent::KeyPress,
+        event.modifiers().testFlag(Qt::AltModifier), event.modifiers().testFlag(Qt::ControlModifier));
 }
 
 bool WaylandKeyboardGuard::eventFilter(QObject *watched, QEvent *event)
@@ -198,14 +194,7 @@ bool WaylandKeyboardGuard::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
-        const GuardKeyEvent guard = guardEventOf(*static_cast<QKeyEvent *>(event));
-        const bool press = event->type() == QEvent::KeyPress;
-        const bool system = (guard.flags & GuardKeyEvent::AltDownFlag) && !guard.controlDown;
-        const int kind = press ? (system ? GuardKeyEvent::SysKeyDown : GuardKeyEvent::KeyDown)
-                               : (system ? GuardKeyEvent::SysKeyUp : GuardKeyEvent::KeyUp);
-        // Past this filter there is only Qt, which gets the event unless it is dropped here.
-        static const KeyboardHook::Next passOn = [](int, int, const GuardKeyEvent &) -> qintptr { return 0; };
-        return m_filter(0, kind, guard, passOn) != 0;
+        return KeyboardHook::swallows(m_filter, guardEventOf(*static_cast<QKeyEvent *>(event)));
     }
     case QEvent::Expose:
         if (watched == m_watchedWindow)

@@ -209,18 +209,9 @@ bool X11KeyboardGuard::swallow(const xcb_key_press_event_t *key, bool press)
 {
     if (m_keymapStale)
         loadKeymap();
-    GuardKeyEvent event;
-    event.vkCode = VirtualKeyFromKeysym(keysymOf(key->detail));
-    event.controlDown = (key->state & XCB_MOD_MASK_CONTROL) != 0;
-    const bool altDown = (key->state & m_altMask) != 0;
-    event.flags = (altDown ? GuardKeyEvent::AltDownFlag : 0u) | (press ? 0u : GuardKeyEvent::KeyUpFlag);
-    // Windows calls keys pressed with Alt (and without Control) system keys.
-    const bool system = altDown && !event.controlDown;
-    const int kind = press ? (system ? GuardKeyEvent::SysKeyDown : GuardKeyEvent::KeyDown)
-                           : (system ? GuardKeyEvent::SysKeyUp : GuardKeyEvent::KeyUp);
-    // Past this filter there is only Qt, which gets the event unless it is dropped here.
-    static const KeyboardHook::Next passOn = [](int, int, const GuardKeyEvent &) -> qintptr { return 0; };
-    return m_filter(0, kind, event, passOn) != 0;
+    const GuardKeyEvent event = GuardKeyEvent::of(VirtualKeyFromKeysym(keysymOf(key->detail)), press,
+        (key->state & m_altMask) != 0, (key->state & XCB_MOD_MASK_CONTROL) != 0);
+    return KeyboardHook::swallows(m_filter, event);
 }
 
 quint32 X11KeyboardGuard::keysymOf(quint8 keycode) const
