@@ -44,17 +44,17 @@ QJsonObject focusedNode(const QJsonObject &node)
     return node.value(QStringLiteral("focused")).toBool() ? node : QJsonObject();
 }
 
-// Linux input event codes of the keys the tests and benchmarks send, US layout.
-int evdevCode(const QString &name)
+} // namespace
+
+int WaylandSession::evdevCode(const QString &name)
 {
     static const QHash<QString, int> codes = [] {
-        QHash<QString, int> table {
-            { "shift", 42 }, { "ctrl", 29 }, { "alt", 56 }, { "logo", 125 }, { "super", 125 }, { "win", 125 },
-            { "altgr", 100 }, { "Super_L", 125 }, { "Super_R", 126 }, { "Alt_L", 56 }, { "Control_L", 29 },
-            { "Shift_L", 42 }, { "Tab", 15 }, { "Escape", 1 }, { "Return", 28 }, { "space", 57 },
-            { "BackSpace", 14 }, { "Delete", 111 }, { "Left", 105 }, { "Right", 106 }, { "Up", 103 },
-            { "Down", 108 }, { "Home", 102 }, { "End", 107 }, { "Prior", 104 }, { "Next", 109 }, { "F11", 87 },
-            { "F12", 88 }, { "0", 11 } };
+        QHash<QString, int> table { { "shift", 42 }, { "ctrl", 29 }, { "alt", 56 }, { "logo", 125 },
+            { "super", 125 }, { "win", 125 }, { "altgr", 100 }, { "Super_L", 125 }, { "Super_R", 126 },
+            { "Alt_L", 56 }, { "Control_L", 29 }, { "Shift_L", 42 }, { "Tab", 15 }, { "Escape", 1 },
+            { "Return", 28 }, { "space", 57 }, { "BackSpace", 14 }, { "Delete", 111 }, { "Left", 105 },
+            { "Right", 106 }, { "Up", 103 }, { "Down", 108 }, { "Home", 102 }, { "End", 107 },
+            { "Prior", 104 }, { "Next", 109 }, { "F11", 87 }, { "F12", 88 }, { "0", 11 } };
         const char *rows[] = { "qwertyuiop", "asdfghjkl", "zxcvbnm" };
         const int firstCodes[] = { 16, 30, 44 };
         for (int row = 0; row < 3; ++row)
@@ -68,6 +68,8 @@ int evdevCode(const QString &name)
     }();
     return codes.value(name, 0);
 }
+
+namespace {
 
 const QStringList Modifiers { QStringLiteral("shift"), QStringLiteral("ctrl"), QStringLiteral("alt"),
     QStringLiteral("logo"), QStringLiteral("win"), QStringLiteral("altgr") };
@@ -406,7 +408,8 @@ bool WaylandSession::startDesktopBus()
         out += m_bus->readAllStandardOutput();
     m_busAddress = QString::fromLocal8Bit(out).trimmed();
     if (m_busAddress.isEmpty()) {
-        m_error = QStringLiteral("no D-Bus session bus: ") + QString::fromLocal8Bit(m_bus->readAllStandardError());
+        m_error = QStringLiteral("no D-Bus session bus: ")
+            + QString::fromLocal8Bit(m_bus->readAllStandardError());
         return false;
     }
     return true;
@@ -426,9 +429,11 @@ bool WaylandSession::startCompositor()
     switch (m_compositor) {
     case Compositor::Mutter:
     case Compositor::GnomeShell:
-        program = m_compositor == Compositor::Mutter ? QStringLiteral("mutter") : QStringLiteral("gnome-shell");
-        arguments = { QStringLiteral("--headless"), QStringLiteral("--wayland"), QStringLiteral("--virtual-monitor"),
-            QStringLiteral("1280x800"), QStringLiteral("--no-x11"), QStringLiteral("--wayland-display"), m_socket };
+        program
+            = m_compositor == Compositor::Mutter ? QStringLiteral("mutter") : QStringLiteral("gnome-shell");
+        arguments = { QStringLiteral("--headless"), QStringLiteral("--wayland"),
+            QStringLiteral("--virtual-monitor"), QStringLiteral("1280x800"), QStringLiteral("--no-x11"),
+            QStringLiteral("--wayland-display"), m_socket };
         // gnome-shell wants a system bus as well; the session's serves.
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_busAddress);
         break;

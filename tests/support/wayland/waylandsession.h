@@ -53,8 +53,8 @@ public:
     // and stops it in its destructor unless stop() came first. Standard output and error
     // can be read from the process.
     // `extra`: variables added to environment() for this program.
-    QProcess *start(const QString &program, const QStringList &arguments = {},
-        const QProcessEnvironment &extra = {});
+    QProcess *start(
+        const QString &program, const QStringList &arguments = {}, const QProcessEnvironment &extra = {});
     // Copies the toy and the files it ships with from PLIMZY_BIN_DIR into the session's
     // folder and starts it from there.
     QProcess *startPlimzy(const QProcessEnvironment &extra = {});
@@ -67,6 +67,8 @@ public:
     bool wtype(const QStringList &arguments) const;
     // Sends one combination written like "alt+Tab", "logo+d", "ctrl+shift+Escape".
     bool key(const QString &combination) const;
+    // The Linux input event code of a key named as key() takes it (US layout), 0 if unknown.
+    static int evdevCode(const QString &name);
     // The compositor's name, for messages.
     QString compositorName() const;
     // The app id (else the title) of the window that has sway's focus, empty when none.

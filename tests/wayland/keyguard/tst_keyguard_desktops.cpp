@@ -18,7 +18,8 @@ Q_DECLARE_METATYPE(WaylandSession::Compositor)
 
 namespace {
 
-const QRegularExpression Asked(QStringLiteral(R"(-> zwp_keyboard_shortcuts_inhibit_manager_v1@\d+\.inhibit_shortcuts)"));
+const QRegularExpression Asked(
+    QStringLiteral(R"(-> zwp_keyboard_shortcuts_inhibit_manager_v1@\d+\.inhibit_shortcuts)"));
 const QRegularExpression Active(QStringLiteral(R"(zwp_keyboard_shortcuts_inhibitor_v1@\d+\.active\(\))"));
 const QRegularExpression Inactive(QStringLiteral(R"(zwp_keyboard_shortcuts_inhibitor_v1@\d+\.inactive\(\))"));
 const QRegularExpression KeyboardEntered(QStringLiteral(R"(wl_keyboard@\d+\.enter\()"));
@@ -48,7 +49,8 @@ private:
     void compositors();
     bool startSession(Compositor compositor);
     bool startBystander();
-    // Starts the toy with its protocol log and waits until it has asked for the inhibitor; `answer`: the key for GNOME's question ("Return" allows).
+    // Starts the toy with its protocol log and waits until it has asked for the inhibitor; `answer`: the key
+    // for GNOME's question ("Return" allows).
     bool startToy(const char *answer = "Return");
     // The toy's protocol log so far.
     QString toyLog();
@@ -158,7 +160,8 @@ bool TestKeyguardDesktops::startToy(const char *answer)
         for (const QString &line : toyLog().split(QLatin1Char('\n')))
             if (line.contains(QLatin1String("seat")) || line.contains(QLatin1String("keyboard")))
                 lines << line;
-        qWarning("the keyboard never entered the toy's window: %s", qPrintable(lines.join(QLatin1String(" | "))));
+        qWarning(
+            "the keyboard never entered the toy's window: %s", qPrintable(lines.join(QLatin1String(" | "))));
         return false;
     }
     return true;
@@ -174,8 +177,8 @@ void TestKeyguardDesktops::switchingWorksWithoutTheToy()
     QProcess *second = m_session->startBystander();
     QVERIFY(second);
     QString secondOut;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (secondOut += QString::fromLocal8Bit(second->readAllStandardOutput())).contains(QLatin1String("active")),
+    QTRY_VERIFY_WITH_TIMEOUT((secondOut += QString::fromLocal8Bit(second->readAllStandardOutput()))
+                                 .contains(QLatin1String("active")),
         10000);
     const int mark = int(m_bystanderOut.size());
     QVERIFY(m_session->key(QStringLiteral("alt+Tab")));
