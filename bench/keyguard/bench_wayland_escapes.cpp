@@ -144,6 +144,7 @@ int desktopEscapes(WaylandSession::Compositor compositor, const QList<Combo> &co
         return 1;
     }
 
+    const int runStart = int(log.read().size());
     int escaped = 0;
     QStringList examples;
     qint64 sendMs = 0;
@@ -172,7 +173,7 @@ int desktopEscapes(WaylandSession::Compositor compositor, const QList<Combo> &co
     std::printf(
         "  toy has focus:    %d did not reach the toy (%lld ms to send); toy %s; keyboard left the toy %lld "
         "times\n",
-        escaped, sendMs, running ? "running" : "ended", qlonglong(log.text.count(left)));
+        escaped, sendMs, running ? "running" : "ended", qlonglong(log.text.mid(runStart).count(left)));
     if (!examples.isEmpty())
         std::printf("  for example: %s\n", qPrintable(examples.join(QLatin1String(", "))));
     return 0;

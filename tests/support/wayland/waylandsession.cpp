@@ -300,10 +300,9 @@ QProcessEnvironment WaylandSession::environment() const
     const QString nowhere = QStringLiteral("http://127.0.0.1:9");
     environment.insert(QStringLiteral("http_proxy"), nowhere);
     environment.insert(QStringLiteral("https_proxy"), nowhere);
-    if (!m_busAddress.isEmpty()) {
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    if (!m_busAddress.isEmpty())
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
-        environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
-    }
     environment.insert(m_sanitizerOptions);
     return environment;
 }
