@@ -3,6 +3,7 @@
 
 #include <functional>
 
+class LockState;
 class QWidget;
 
 // Puts a filter in front of the whole keyboard, ahead of the window manager and of every
@@ -32,6 +33,15 @@ public:
     static bool install(QWidget *window, Filter filter);
 
     // True while the filter stands in front of the keyboard for `window`: the grab is held
-    // (X11), the compositor passes its shortcuts on (Wayland).
+    // (X11, and not inside a Wayland session, where Xwayland's grab stops none of the
+    // compositor's shortcuts), the compositor has said it passes its shortcuts on (Wayland),
+    // the hook is in place (Windows).
     static bool isHeld(QWidget *window);
+    // The same as an object that signals each change, a child of `window`'s top-level
+    // window, made on first use (not held until a filter says otherwise).
+    static LockState *lockState(QWidget *window);
+
+    // Runs `filter` on one event to act on (code 0) where nothing comes after it but the
+    // program itself; true when the filter swallows it.
+    static bool swallows(Filter filter, const GuardKeyEvent &event);
 };

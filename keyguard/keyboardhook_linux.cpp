@@ -1,8 +1,11 @@
+#include "desktopsession.h"
 #include "keyboardhook.h"
+#include "lockstate.h"
 #include "waylandkeyboardguard.h"
 #include "x11keyboardguard.h"
 
 #include <QGuiApplication>
+#include <QProcessEnvironment>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -22,7 +25,8 @@ bool installX11(QWidget *window, KeyboardHook::Filter filter)
     if (guard)
         guard->setFilter(filter);
     else
-        guard = new X11KeyboardGuard(window->window(), x11->connection(), filter);
+        guard = new X11KeyboardGuard(window->window(), x11->connection(), filter,
+            KeyboardHook::lockState(window), isWaylandSession(QProcessEnvironment::systemEnvironment()));
     guard->grabSoon();
     return true;
 }
@@ -33,8 +37,8 @@ bool installWayland(QWidget *window, KeyboardHook::Filter filter)
     if (guard)
         guard->setFilter(filter);
     else
-        guard = new WaylandKeyboardGuard(window->window(), filter);
-    return guard->inhibit();
+        guard = new WaylandKeyboardGuard(window->window(), filter, KeyboardHook::lockState(window));
+    return guard->start();
 }
 
 } // namespace
@@ -53,11 +57,9 @@ bool KeyboardHook::install(QWidget *window, Filter filter)
     return false;
 }
 
-bool KeyboardHook::isHeld(QWidget *window)
+bool KeyboardHook::swallows(Filter filter, const GuardKeyEvent &event)
 {
-    if (const auto *guard = guardOf<X11KeyboardGuard>(window))
-        return guard->isHeld();
-    if (const auto *guard = guardOf<WaylandKeyboardGuard>(window))
-        return guard->isHeld();
-    return false;
+    // Past the filter there is only Qt, which gets the event unless the filter drops it.
+    static const Next passOn = [](int, int, const GuardKeyEvent &) -> qintptr { return 0; };
+    return filter(0, event.kind(), event, passOn) != 0;
 }

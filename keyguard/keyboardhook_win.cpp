@@ -1,11 +1,11 @@
 #include "keyboardhook.h"
+#include "lockstate.h"
 
 #include <windows.h>
 
 namespace {
 
 KeyboardHook::Filter g_filter = nullptr;
-bool g_installed = false;
 
 LRESULT CALLBACK LowLevelKeyboardProc(int code, WPARAM wParam, LPARAM lParam)
 {
@@ -28,7 +28,7 @@ LRESULT CALLBACK LowLevelKeyboardProc(int code, WPARAM wParam, LPARAM lParam)
 
 } // namespace
 
-bool KeyboardHook::install(QWidget *, Filter filter)
+bool KeyboardHook::install(QWidget *window, Filter filter)
 {
     if (!filter)
         return false;
@@ -38,11 +38,8 @@ bool KeyboardHook::install(QWidget *, Filter filter)
     // its message loop. Never removed: it goes with the process.
     if (!SetWindowsHookExW(13, LowLevelKeyboardProc, nullptr, 0))
         return false;
-    g_installed = true;
+    // The hook sees the keys before the shell does, so the lock holds from here on.
+    if (LockState *state = lockState(window))
+        state->setHeld(true);
     return true;
-}
-
-bool KeyboardHook::isHeld(QWidget *)
-{
-    return g_installed;
 }

@@ -1,4 +1,5 @@
 #include "waylandkeyboardguard.h"
+#include "lockstate.h"
 #include "x11virtualkey.h"
 
 #include <QGuiApplication>
@@ -60,16 +61,23 @@ wl_display *qtDisplay()
 const zwp_keyboard_shortcuts_inhibitor_v1_listener InhibitorListener
     = { WaylandKeyboardGuard::onActive, WaylandKeyboardGuard::onInactive };
 
-WaylandKeyboardGuard::WaylandKeyboardGuard(QWidget *window, KeyboardHook::Filter filter)
+WaylandKeyboardGuard::WaylandKeyboardGuard(QWidget *window, KeyboardHook::Filter filter, LockState *state)
     : QObject(window)
     , m_window(window)
     , m_filter(filter)
+    , m_state(state)
 {
+    // Long enough for a compositor to answer and to give back an inhibitor it lifted when
+    // the focus left; short enough that a lapse the user made is asked about again soon.
+    m_deadline.setSingleShot(true);
+    m_deadline.setInterval(3000);
+    connect(&m_deadline, &QTimer::timeout, this, &WaylandKeyboardGuard::onDeadline);
     qApp->installEventFilter(this);
 }
 
 WaylandKeyboardGuard::~WaylandKeyboardGuard()
 {
+    m_state = nullptr; // a sibling under the same window, perhaps gone already
     dropInhibitor();
     if (m_manager)
         zwp_keyboard_shortcuts_inhibit_manager_v1_destroy(m_manager);
@@ -113,32 +121,110 @@ bool WaylandKeyboardGuard::bindGlobals()
     return m_manager && m_seat;
 }
 
-bool WaylandKeyboardGuard::inhibit()
+bool WaylandKeyboardGuard::start()
 {
     if (!bindGlobals()) {
         sayNotLocked();
         return false;
     }
-    QWindow *window = m_window->windowHandle();
-    if (window != m_watchedWindow) {
-        // Qt gives the window its surface only when it is first shown; the watch brings us
-        // back then, and each time the window gets a new one.
-        m_watchedWindow = window;
-        if (window)
-            window->installEventFilter(this);
+    if (!m_watchingFocus) {
+        m_watchingFocus = true;
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+            [this](QWindow *focus) { reconsiderSoon(focus && focus == m_watchedWindow); });
     }
+    followWindow();
+    reconsiderSoon(true);
+    return true;
+}
+
+void WaylandKeyboardGuard::followWindow()
+{
+    QWindow *window = m_window->windowHandle();
+    // Qt makes the window's native side when it is first shown. The filter on the
+    // application sees it exposed, hidden and given a new surface.
+    m_watchedWindow = window;
+}
+
+bool WaylandKeyboardGuard::hasKeyboard() const
+{
+    return m_watchedWindow && m_watchedWindow->isExposed()
+        && QGuiApplication::focusWindow() == m_watchedWindow;
+}
+
+// Runs from the event loop, after the event that brought us here has been handled: an
+// expose paints and commits the window's first frame before anything is asked for it.
+void WaylandKeyboardGuard::reconsiderSoon(bool focusGained)
+{
+    m_focusGained = m_focusGained || focusGained;
+    if (m_reconsiderQueued)
+        return;
+    m_reconsiderQueued = true;
+    QMetaObject::invokeMethod(this, &WaylandKeyboardGuard::reconsider, Qt::QueuedConnection);
+}
+
+void WaylandKeyboardGuard::reconsider()
+{
+    m_reconsiderQueued = false;
+    followWindow();
+    if (!m_manager || !hasKeyboard())
+        return;
+    const bool focusGained = m_focusGained;
+    m_focusGained = false;
     QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    auto *surface = window && native
-        ? static_cast<wl_surface *>(native->nativeResourceForWindow("surface", window))
+    auto *surface = native
+        ? static_cast<wl_surface *>(native->nativeResourceForWindow("surface", m_watchedWindow))
         : nullptr;
-    if (!surface || (surface == m_surface && m_inhibitor))
-        return true;
+    if (!surface)
+        return;
+    if (surface != m_surface)
+        dropInhibitor();
+    switch (m_request) {
+    case Request::None:
+        ask();
+        break;
+    case Request::Refused:
+        // Asking again at once would only be refused again (or, on GNOME, put the same
+        // question to the user in a loop); a new focus is a new occasion.
+        if (focusGained)
+            ask();
+        break;
+    case Request::Lapsed:
+        // Compositors lift the inhibitor when the focus leaves and most give the same one
+        // back when it returns; a fresh request would make GNOME ask the user again.
+        setRequest(Request::Waiting);
+        m_waitingOnOld = true;
+        m_deadline.start();
+        break;
+    case Request::Waiting:
+        // A request the compositor left unanswered past the deadline is made afresh when
+        // the window gets the keyboard again (GNOME's question may have gone unanswered).
+        if (focusGained && !m_deadline.isActive())
+            ask();
+        break;
+    case Request::Active:
+        break;
+    }
+}
+
+void WaylandKeyboardGuard::ask()
+{
     dropInhibitor();
-    m_surface = surface;
-    m_inhibitor = zwp_keyboard_shortcuts_inhibit_manager_v1_inhibit_shortcuts(m_manager, surface, m_seat);
+    m_surface = static_cast<wl_surface *>(
+        QGuiApplication::platformNativeInterface()->nativeResourceForWindow("surface", m_watchedWindow));
+    m_inhibitor = zwp_keyboard_shortcuts_inhibit_manager_v1_inhibit_shortcuts(m_manager, m_surface, m_seat);
     zwp_keyboard_shortcuts_inhibitor_v1_add_listener(m_inhibitor, &InhibitorListener, this);
     wl_display_flush(qtDisplay());
-    return true;
+    m_waitingOnOld = false;
+    setRequest(Request::Waiting);
+    m_deadline.start();
+}
+
+// The compositor did not give back the inhibitor it had lifted: the user lifted it (GNOME's
+// Super+Escape) or the compositor forgot it. Ask afresh while the window has the keyboard.
+void WaylandKeyboardGuard::onDeadline()
+{
+    if (m_request == Request::Waiting && m_waitingOnOld && hasKeyboard())
+        ask();
 }
 
 void WaylandKeyboardGuard::dropInhibitor()
@@ -147,50 +233,73 @@ void WaylandKeyboardGuard::dropInhibitor()
         zwp_keyboard_shortcuts_inhibitor_v1_destroy(m_inhibitor);
     m_inhibitor = nullptr;
     m_surface = nullptr;
-    m_active = false;
+    m_waitingOnOld = false;
+    m_deadline.stop();
+    setRequest(Request::None);
+}
+
+void WaylandKeyboardGuard::setRequest(Request request)
+{
+    m_request = request;
+    if (m_state)
+        m_state->setHeld(request == Request::Active);
 }
 
 void WaylandKeyboardGuard::onActive(void *data, zwp_keyboard_shortcuts_inhibitor_v1 *)
 {
-    static_cast<WaylandKeyboardGuard *>(data)->m_active = true;
+    auto *guard = static_cast<WaylandKeyboardGuard *>(data);
+    guard->m_deadline.stop();
+    guard->m_waitingOnOld = false;
+    guard->setRequest(Request::Active);
 }
 
 void WaylandKeyboardGuard::onInactive(void *data, zwp_keyboard_shortcuts_inhibitor_v1 *)
 {
-    static_cast<WaylandKeyboardGuard *>(data)->m_active = false;
+    auto *guard = static_cast<WaylandKeyboardGuard *>(data);
+    switch (guard->m_request) {
+    case Request::Active:
+        guard->setRequest(Request::Lapsed);
+        guard->reconsiderSoon(false);
+        break;
+    case Request::Waiting:
+        // An old inhibitor going inactive again changes nothing; the deadline stands.
+        if (!guard->m_waitingOnOld) {
+            guard->m_deadline.stop();
+            guard->setRequest(Request::Refused);
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 GuardKeyEvent WaylandKeyboardGuard::guardEventOf(const QKeyEvent &event)
 {
-    GuardKeyEvent guard;
     // Qt's Wayland platform hands on the key's symbol as the native virtual key.
-    guard.vkCode = VirtualKeyFromKeysym(event.nativeVirtualKey());
-    if (guard.vkCode == 0) {
+    quint32 vkCode = VirtualKeyFromKeysym(event.nativeVirtualKey());
+    if (vkCode == 0) {
         // Events made up by Qt itself carry no symbol; the keys the rule names are known by
         // Qt's own codes as well.
         switch (event.key()) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-            guard.vkCode = 0x09;
+            vkCode = VirtualKey::Tab;
             break;
         case Qt::Key_Escape:
-            guard.vkCode = 0x1B;
+            vkCode = VirtualKey::Escape;
             break;
         case Qt::Key_Super_L:
-            guard.vkCode = 0x5B;
+            vkCode = VirtualKey::LeftWindows;
             break;
         case Qt::Key_Super_R:
-            guard.vkCode = 0x5C;
+            vkCode = VirtualKey::RightWindows;
             break;
         default:
             break;
         }
     }
-    guard.controlDown = event.modifiers().testFlag(Qt::ControlModifier);
-    const bool altDown = event.modifiers().testFlag(Qt::AltModifier);
-    const bool press = event.type() == QEvent::KeyPress;
-    guard.flags = (altDown ? GuardKeyEvent::AltDownFlag : 0u) | (press ? 0u : GuardKeyEvent::KeyUpFlag);
-    return guard;
+    return GuardKeyEvent::of(vkCode, event.type() == QEvent::KeyPress,
+        event.modifiers().testFlag(Qt::AltModifier), event.modifiers().testFlag(Qt::ControlModifier));
 }
 
 bool WaylandKeyboardGuard::eventFilter(QObject *watched, QEvent *event)
@@ -198,20 +307,14 @@ bool WaylandKeyboardGuard::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
-        const GuardKeyEvent guard = guardEventOf(*static_cast<QKeyEvent *>(event));
-        const bool press = event->type() == QEvent::KeyPress;
-        const bool system = (guard.flags & GuardKeyEvent::AltDownFlag) && !guard.controlDown;
-        const int kind = press ? (system ? GuardKeyEvent::SysKeyDown : GuardKeyEvent::KeyDown)
-                               : (system ? GuardKeyEvent::SysKeyUp : GuardKeyEvent::KeyUp);
-        // Past this filter there is only Qt, which gets the event unless it is dropped here.
-        static const KeyboardHook::Next passOn = [](int, int, const GuardKeyEvent &) -> qintptr { return 0; };
-        return m_filter(0, kind, guard, passOn) != 0;
+        return KeyboardHook::swallows(m_filter, guardEventOf(*static_cast<QKeyEvent *>(event)));
     }
     case QEvent::Expose:
         if (watched == m_watchedWindow)
-            inhibit();
+            reconsiderSoon(false);
         break;
     case QEvent::Hide:
+        // An unmapped window's inhibitor is gone for good; showing it again asks afresh.
         if (watched == m_watchedWindow)
             dropInhibitor();
         break;

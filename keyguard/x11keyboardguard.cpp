@@ -1,4 +1,5 @@
 #include "x11keyboardguard.h"
+#include "lockstate.h"
 #include "x11virtualkey.h"
 
 #include <QApplication>
@@ -12,11 +13,14 @@
 #include <cstring>
 #include <xcb/xcb.h>
 
-X11KeyboardGuard::X11KeyboardGuard(QWidget *window, xcb_connection_t *connection, KeyboardHook::Filter filter)
+X11KeyboardGuard::X11KeyboardGuard(QWidget *window, xcb_connection_t *connection, KeyboardHook::Filter filter,
+    LockState *state, bool insideWayland)
     : QObject(window)
     , m_window(window)
     , m_connection(connection)
     , m_filter(filter)
+    , m_state(state)
+    , m_insideWayland(insideWayland)
 {
     m_retry.setSingleShot(false);
     connect(&m_retry, &QTimer::timeout, this, &X11KeyboardGuard::tryGrab);
@@ -69,13 +73,13 @@ bool X11KeyboardGuard::nativeEventFilter(const QByteArray &eventType, void *mess
         // A grab of ours ended: one of our popups (a menu) took the keyboard over from us
         // and has let it go, or we let it go ourselves.
         if (reinterpret_cast<const xcb_focus_in_event_t *>(event)->mode == XCB_NOTIFY_MODE_UNGRAB)
-            m_held = false;
+            setHeld(false);
         followFocus();
         return false;
     case XCB_UNMAP_NOTIFY:
         // An unmapped window loses its grab.
         if (reinterpret_cast<const xcb_unmap_notify_event_t *>(event)->window == windowId())
-            m_held = false;
+            setHeld(false);
         return false;
     case XCB_MAP_NOTIFY:
         if (reinterpret_cast<const xcb_map_notify_event_t *>(event)->window == windowId())
@@ -182,9 +186,16 @@ void X11KeyboardGuard::release()
     m_retry.stop();
     if (!m_held)
         return;
-    m_held = false;
+    setHeld(false);
     xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
     xcb_flush(m_connection);
+}
+
+void X11KeyboardGuard::setHeld(bool held)
+{
+    m_held = held;
+    if (m_state)
+        m_state->setHeld(held && !m_insideWayland);
 }
 
 void X11KeyboardGuard::tryGrab()
@@ -214,7 +225,7 @@ void X11KeyboardGuard::tryGrab()
     const bool ok = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
     std::free(reply);
     if (ok) {
-        m_held = true;
+        setHeld(true);
         m_retry.stop();
     }
 }
@@ -223,18 +234,9 @@ bool X11KeyboardGuard::swallow(const xcb_key_press_event_t *key, bool press)
 {
     if (m_keymapStale)
         loadKeymap();
-    GuardKeyEvent event;
-    event.vkCode = VirtualKeyFromKeysym(keysymOf(key->detail));
-    event.controlDown = (key->state & XCB_MOD_MASK_CONTROL) != 0;
-    const bool altDown = (key->state & m_altMask) != 0;
-    event.flags = (altDown ? GuardKeyEvent::AltDownFlag : 0u) | (press ? 0u : GuardKeyEvent::KeyUpFlag);
-    // Windows calls keys pressed with Alt (and without Control) system keys.
-    const bool system = altDown && !event.controlDown;
-    const int kind = press ? (system ? GuardKeyEvent::SysKeyDown : GuardKeyEvent::KeyDown)
-                           : (system ? GuardKeyEvent::SysKeyUp : GuardKeyEvent::KeyUp);
-    // Past this filter there is only Qt, which gets the event unless it is dropped here.
-    static const KeyboardHook::Next passOn = [](int, int, const GuardKeyEvent &) -> qintptr { return 0; };
-    return m_filter(0, kind, event, passOn) != 0;
+    const GuardKeyEvent event = GuardKeyEvent::of(VirtualKeyFromKeysym(keysymOf(key->detail)), press,
+        (key->state & m_altMask) != 0, (key->state & XCB_MOD_MASK_CONTROL) != 0);
+    return KeyboardHook::swallows(m_filter, event);
 }
 
 quint32 X11KeyboardGuard::keysymOf(quint8 keycode) const

@@ -3,9 +3,11 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <vector>
 
+class LockState;
 class QWidget;
 struct xcb_connection_t;
 struct xcb_key_press_event_t;
@@ -20,11 +22,16 @@ struct xcb_key_press_event_t;
 // another program's window has it (a page the toy opened in the browser, a terminal the
 // parent clicked), so that program gets its typing. It is taken again when the focus comes
 // back. Lives as a child of the guarded window.
+//
+// Inside a Wayland session the X server is Xwayland, a client of the compositor: the grab
+// keeps keys from other X programs but none of the compositor's own shortcuts, so there the
+// lock never counts as held.
 class X11KeyboardGuard final : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 public:
-    X11KeyboardGuard(QWidget *window, xcb_connection_t *connection, KeyboardHook::Filter filter);
+    X11KeyboardGuard(QWidget *window, xcb_connection_t *connection, KeyboardHook::Filter filter,
+        LockState *state, bool insideWayland);
 
     void setFilter(KeyboardHook::Filter filter) { m_filter = filter; }
     bool isHeld() const { return m_held; }
@@ -44,6 +51,7 @@ private:
     unsigned windowId() const;
     void tryGrab();
     void release();
+    void setHeld(bool held);
     bool swallow(const xcb_key_press_event_t *key, bool press);
     quint32 keysymOf(quint8 keycode) const;
     void loadKeymap();
@@ -55,6 +63,8 @@ private:
     QTimer m_retry;
     int m_attemptsLeft = 0;
     bool m_held = false;
+    QPointer<LockState> m_state;
+    bool m_insideWayland = false;
     unsigned m_wmState = 0;
 
     bool m_keymapStale = true;

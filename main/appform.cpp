@@ -4,6 +4,8 @@
 #include "appidentity.h"
 #include "feedbackform.h"
 #include "keyboardguard.h"
+#include "keyboardhook.h"
+#include "lockwatch.h"
 #include "mediaplayer.h"
 #include "openwebpage.h"
 #include "programfolder.h"
@@ -91,7 +93,14 @@ void TAppForm::createComponents()
     auto *panel = new QLabel(tr("EXIT: Alt+F4"), StatusBar2);
     panel->setMinimumWidth(50);
     StatusBar2->addWidget(panel);
+    // A parent who counts on the lock learns here when the desktop does not let it hold.
+    m_notLocked = new QLabel(tr("Keys not locked"), StatusBar2);
+    m_notLocked->setObjectName(QStringLiteral("notLocked"));
+    m_notLocked->hide();
+    StatusBar2->addWidget(m_notLocked);
     layout->addWidget(StatusBar2);
+    m_lockWatch = new LockWatch(this);
+    connect(m_lockWatch, &LockWatch::heldChanged, this, &TAppForm::showLock);
 
     // The picture is drawn from its top-left corner and clipped to the control, never scaled.
     Image2 = new QLabel(m_client);
@@ -213,6 +222,12 @@ void TAppForm::showEvent(QShowEvent *event)
 void TAppForm::FormShow()
 {
     KeyboardHook::install(this, KeyboardGuard);
+    m_lockWatch->watch(this);
+}
+
+void TAppForm::showLock(bool held)
+{
+    m_notLocked->setVisible(!held);
 }
 
 void TAppForm::closeEvent(QCloseEvent *event)

@@ -11,6 +11,7 @@ class QMenu;
 class QMenuBar;
 class QStatusBar;
 class QTimer;
+class LockWatch;
 class MediaPlayer;
 
 // The play window: a borderless surface over the whole screen with a tiled background. Every
@@ -73,11 +74,15 @@ private:
     void createComponents();
     void createMenu();
     void paintBackground(const QRect &area);
+    void showLock(bool held);
 
     // The components; each carries its member name as object name, which is how tests find them.
     QLabel *Image1 = nullptr;
     QLabel *Image2 = nullptr;
     QStatusBar *StatusBar2 = nullptr;
+    // The status bar's second panel, there only while the system keys are not locked.
+    QLabel *m_notLocked = nullptr;
+    LockWatch *m_lockWatch = nullptr;
     MediaPlayer *MediaPlayer1 = nullptr;
     QTimer *TimerChecker = nullptr;
     QTimer *TimerClick = nullptr;

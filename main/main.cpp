@@ -2,23 +2,40 @@
 #include "appform.h"
 #include "apptranslations.h"
 #include "commandline.h"
-#include "desktopsession.h"
 #include "namedmutex.h"
+#include "sessionplatform.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QProcessEnvironment>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
     if (const std::optional<int> status = AnswerCommandLine(argc, argv))
         return *status;
-    if (!hasDesktopSession(argc, argv))
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!hasDesktopSession(environment, arguments))
         return refuseWithoutDesktopSession(argc, argv);
 
     // Marks that the toy runs; a second copy is welcome all the same.
     const NamedMutex mutex(QStringLiteral("BRISKEL_Plimzy"));
 
-    QApplication app(argc, argv);
+    // On a Wayland session the toy is a Wayland window unless the user said otherwise: the
+    // platform goes to Qt as if given on the command line, so programs the toy starts (the
+    // browser) make their own choice.
+    QByteArray platform = sessionPlatform(environment, arguments);
+    QByteArray platformOption("-platform");
+    std::vector<char *> qtArguments(argv, argv + argc);
+    if (!platform.isEmpty())
+        qtArguments.insert(qtArguments.begin() + 1, { platformOption.data(), platform.data() });
+    int qtArgumentCount = int(qtArguments.size());
+    qtArguments.push_back(nullptr);
+
+    QApplication app(qtArgumentCount, qtArguments.data());
     QApplication::setApplicationName(QStringLiteral("Plimzy"));
     // Docks and Wayland compositors match the window to its menu entry and icon by this.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.briskel.plimzy"));

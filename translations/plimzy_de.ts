@@ -99,6 +99,10 @@ ein Mausklick einen hüpfenden Stern. Strg+M blendet das Menü aus, Strg+S die S
         <source>About...</source>
         <translation>Über...</translation>
     </message>
+    <message>
+        <source>Keys not locked</source>
+        <translation>Tasten nicht gesperrt</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

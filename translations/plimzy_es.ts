@@ -99,6 +99,10 @@ y un clic del ratón, una estrella que rebota. Ctrl+M oculta el menú y Ctrl+S, 
         <source>About...</source>
         <translation>Acerca de...</translation>
     </message>
+    <message>
+        <source>Keys not locked</source>
+        <translation>Teclas no bloqueadas</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

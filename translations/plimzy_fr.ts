@@ -99,6 +99,10 @@ un clic de souris une étoile qui rebondit. Ctrl+M masque le menu, Ctrl+S la bar
         <source>About...</source>
         <translation>À propos...</translation>
     </message>
+    <message>
+        <source>Keys not locked</source>
+        <translation>Touches non verrouillées</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

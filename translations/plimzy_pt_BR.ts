@@ -99,6 +99,10 @@ e um clique do mouse, uma estrela saltitante. Ctrl+M oculta o menu, Ctrl+S, a ba
         <source>About...</source>
         <translation>Sobre...</translation>
     </message>
+    <message>
+        <source>Keys not locked</source>
+        <translation>Teclas não bloqueadas</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -99,6 +99,10 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>About...</source>
         <translation>О программе...</translation>
     </message>
+    <message>
+        <source>Keys not locked</source>
+        <translation>Клавиши не заблокированы</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

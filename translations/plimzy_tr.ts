@@ -99,6 +99,10 @@ her fare tıklaması zıplayan bir yıldız gösterir. Ctrl+M menüyü, Ctrl+S d
         <source>About...</source>
         <translation>Hakkında...</translation>
     </message>
+    <message>
+        <source>Keys not locked</source>
+        <translation>Tuşlar kilitli değil</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -65,6 +65,8 @@ private slots:
     void nonZeroCodePassesUnchanged_data();
     void nonZeroCodePassesUnchanged();
     void withoutX11NothingIsInstalled();
+    void kindOfEvent_data();
+    void kindOfEvent();
 #ifndef Q_OS_WIN
     void virtualKeyFromKeysym_data();
     void virtualKeyFromKeysym();
@@ -192,6 +194,39 @@ void TestKeyboardGuard::withoutX11NothingIsInstalled()
     QTest::keyClick(&window, Qt::Key_Tab, Qt::AltModifier);
     QVERIFY(window.keys.contains(Qt::Key_Escape));
     QVERIFY(window.keys.contains(Qt::Key_Tab));
+}
+
+// The X11 and Wayland guards tell system keys apart the way Windows does: Alt held and
+// Control not.
+void TestKeyboardGuard::kindOfEvent_data()
+{
+    QTest::addColumn<bool>("press");
+    QTest::addColumn<bool>("alt");
+    QTest::addColumn<bool>("control");
+    QTest::addColumn<int>("kind");
+
+    QTest::newRow("plain down") << true << false << false << GuardKeyEvent::KeyDown;
+    QTest::newRow("plain up") << false << false << false << GuardKeyEvent::KeyUp;
+    QTest::newRow("Alt down") << true << true << false << GuardKeyEvent::SysKeyDown;
+    QTest::newRow("Alt up") << false << true << false << GuardKeyEvent::SysKeyUp;
+    QTest::newRow("Ctrl+Alt down") << true << true << true << GuardKeyEvent::KeyDown;
+    QTest::newRow("Ctrl+Alt up") << false << true << true << GuardKeyEvent::KeyUp;
+    QTest::newRow("Ctrl down") << true << false << true << GuardKeyEvent::KeyDown;
+}
+
+void TestKeyboardGuard::kindOfEvent()
+{
+    QFETCH(bool, press);
+    QFETCH(bool, alt);
+    QFETCH(bool, control);
+    QFETCH(int, kind);
+
+    const GuardKeyEvent event = GuardKeyEvent::of(VirtualKey::Tab, press, alt, control);
+    QCOMPARE(event.kind(), kind);
+    QCOMPARE(event.vkCode, VirtualKey::Tab);
+    QCOMPARE(event.controlDown, control);
+    QCOMPARE(bool(event.flags & GuardKeyEvent::AltDownFlag), alt);
+    QCOMPARE(bool(event.flags & GuardKeyEvent::KeyUpFlag), !press);
 }
 
 #ifndef Q_OS_WIN

@@ -1,6 +1,8 @@
 #include "appform.h"
 #include "elffixture.h"
 #include "exeversiondata.h"
+#include "keyboardhook.h"
+#include "lockstate.h"
 #include "part.h"
 #include "urlcatcher.h"
 #include "versionblockwriter.h"
@@ -154,6 +156,29 @@ private slots:
         QVERIFY(std::any_of(panels.begin(), panels.end(),
             [](QLabel *l) { return l->text() == QStringLiteral("EXIT: Alt+F4"); }));
         QCOMPARE(part<QStatusBar>(form.get(), "StatusBar2")->height(), 19);
+    }
+
+    // The status bar tells the parent when the system keys are not locked (offscreen no
+    // filter stands in front of the keyboard) and, once the lock holds, shows its one panel.
+    void keysNotLockedPanel()
+    {
+        auto *bar = part<QStatusBar>(form.get(), "StatusBar2");
+        auto *notLocked = part<QLabel>(form.get(), "notLocked");
+        QCOMPARE(notLocked->text(), QStringLiteral("Keys not locked"));
+        QCOMPARE(notLocked->parentWidget(), bar);
+        const auto shownPanels = [bar] {
+            QStringList texts;
+            for (const QLabel *label : bar->findChildren<QLabel *>())
+                if (label->isVisible())
+                    texts << label->text();
+            return texts;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(), QStringList({ "EXIT: Alt+F4", "Keys not locked" }), 6000);
+
+        KeyboardHook::lockState(form.get())->setHeld(true);
+        QCOMPARE(shownPanels(), QStringList { "EXIT: Alt+F4" });
+        KeyboardHook::lockState(form.get())->setHeld(false);
+        QTRY_COMPARE_WITH_TIMEOUT(shownPanels(), QStringList({ "EXIT: Alt+F4", "Keys not locked" }), 6000);
     }
 
     void togglesWorkWhileTheBarIsHiddenAndTheBackgroundFills()

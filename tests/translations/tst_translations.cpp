@@ -26,36 +26,37 @@ struct Texts
     QString file, exit, view, help, sendFeedback, exitHint;
     QString feedbackTitle, like, dislike, send, received;
     QString aboutTitle, notice;
+    QString notLocked;
 };
 
 const Texts English { "File", "Exit", "View", "Help", "Send Feedback...", "EXIT: Alt+F4", "Plimzy feedback",
-    "I like it!", "I dislike it!", "Send", "Success", "About Plimzy", "UPDATE AVAILABLE" };
+    "I like it!", "I dislike it!", "Send", "Success", "About Plimzy", "UPDATE AVAILABLE", "Keys not locked" };
 
 const QHash<QString, Texts> Translated {
     { "de",
         { "Datei", "Beenden", "Ansicht", "Hilfe", "Feedback senden...", "BEENDEN: Alt+F4",
             "Feedback zu Plimzy", "Gefällt mir!", "Gefällt mir nicht!", "Senden", "Gesendet", "Über Plimzy",
-            "NEUE VERSION VERFÜGBAR" } },
+            "NEUE VERSION VERFÜGBAR", "Tasten nicht gesperrt" } },
     { "fr",
         { "Fichier", "Quitter", "Affichage", "Aide", "Donner votre avis...", "QUITTER\u00a0: Alt+F4",
             "Votre avis sur Plimzy", "J'aime\u00a0!", "Je n'aime pas\u00a0!", "Envoyer", "Envoyé",
-            "À propos de Plimzy", "MISE À JOUR DISPONIBLE" } },
+            "À propos de Plimzy", "MISE À JOUR DISPONIBLE", "Touches non verrouillées" } },
     { "es",
         { "Archivo", "Salir", "Ver", "Ayuda", "Enviar comentarios...", "SALIR: Alt+F4",
             "Comentarios sobre Plimzy", "¡Me gusta!", "¡No me gusta!", "Enviar", "Enviado",
-            "Acerca de Plimzy", "ACTUALIZACIÓN DISPONIBLE" } },
+            "Acerca de Plimzy", "ACTUALIZACIÓN DISPONIBLE", "Teclas no bloqueadas" } },
     { "pt_BR",
         { "Arquivo", "Sair", "Exibir", "Ajuda", "Enviar opinião...", "SAIR: Alt+F4",
             "Sua opinião sobre o Plimzy", "Gostei!", "Não gostei!", "Enviar", "Enviado", "Sobre o Plimzy",
-            "ATUALIZAÇÃO DISPONÍVEL" } },
+            "ATUALIZAÇÃO DISPONÍVEL", "Teclas não bloqueadas" } },
     { "ru",
         { "Файл", "Выход", "Вид", "Справка", "Отправить отзыв...", "ВЫХОД: Alt+F4",
             "Отзыв о программе Plimzy", "Нравится!", "Не нравится!", "Отправить", "Готово",
-            "О программе Plimzy", "ДОСТУПНО ОБНОВЛЕНИЕ" } },
+            "О программе Plimzy", "ДОСТУПНО ОБНОВЛЕНИЕ", "Клавиши не заблокированы" } },
     { "tr",
         { "Dosya", "Çıkış", "Görünüm", "Yardım", "Geri Bildirim Gönder...", "ÇIKIŞ: Alt+F4",
             "Plimzy Geri Bildirimi", "Beğendim!", "Beğenmedim!", "Gönder", "Gönderildi", "Plimzy Hakkında",
-            "GÜNCELLEME VAR" } },
+            "GÜNCELLEME VAR", "Tuşlar kilitli değil" } },
 };
 
 // The language the toy should speak in this run's locale: Brazilian Portuguese by its full
@@ -124,6 +125,7 @@ private slots:
         QCOMPARE(part<QMenu>(&form, "Help1")->title(), expected.help);
         QCOMPARE(part<QAction>(&form, "SendFeedback1")->text(), expected.sendFeedback);
         QCOMPARE(part<QStatusBar>(&form, "StatusBar2")->findChild<QLabel *>()->text(), expected.exitHint);
+        QCOMPARE(part<QLabel>(&form, "notLocked")->text(), expected.notLocked);
         // The shortcut stays the same key in every language.
         QCOMPARE(part<QAction>(&form, "Exit1")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
         QVERIFY(part<QAction>(&form, "Menu1")->text().endsWith(QStringLiteral("+M")));

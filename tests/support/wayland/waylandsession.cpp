@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,20 +33,61 @@ QJsonObject focusedNode(const QJsonObject &node)
     return node.value(QStringLiteral("focused")).toBool() ? node : QJsonObject();
 }
 
+} // namespace
+
+int WaylandSession::evdevCode(const QString &name)
+{
+    static const QHash<QString, int> codes = [] {
+        QHash<QString, int> table { { "shift", 42 }, { "ctrl", 29 }, { "alt", 56 }, { "logo", 125 },
+            { "super", 125 }, { "win", 125 }, { "altgr", 100 }, { "Super_L", 125 }, { "Super_R", 126 },
+            { "Alt_L", 56 }, { "Control_L", 29 }, { "Shift_L", 42 }, { "Tab", 15 }, { "Escape", 1 },
+            { "Return", 28 }, { "space", 57 }, { "BackSpace", 14 }, { "Delete", 111 }, { "Left", 105 },
+            { "Right", 106 }, { "Up", 103 }, { "Down", 108 }, { "Home", 102 }, { "End", 107 },
+            { "Prior", 104 }, { "Next", 109 }, { "F11", 87 }, { "F12", 88 }, { "0", 11 } };
+        const char *rows[] = { "qwertyuiop", "asdfghjkl", "zxcvbnm" };
+        const int firstCodes[] = { 16, 30, 44 };
+        for (int row = 0; row < 3; ++row)
+            for (int i = 0; rows[row][i]; ++i)
+                table.insert(QString(QLatin1Char(rows[row][i])), firstCodes[row] + i);
+        for (int digit = 1; digit <= 9; ++digit)
+            table.insert(QString::number(digit), digit + 1);
+        for (int f = 1; f <= 10; ++f)
+            table.insert(QStringLiteral("F%1").arg(f), 58 + f);
+        return table;
+    }();
+    return codes.value(name, 0);
+}
+
+namespace {
+
 const QStringList Modifiers { QStringLiteral("shift"), QStringLiteral("ctrl"), QStringLiteral("alt"),
     QStringLiteral("logo"), QStringLiteral("win"), QStringLiteral("altgr") };
 
 } // namespace
 
-WaylandSession::WaylandSession(const QString &config)
+WaylandSession::WaylandSession(const QString &config, Compositor compositor)
     // In /tmp whatever TMPDIR says: the session's user must be able to reach it.
     : m_dir(QStringLiteral("/tmp/plimzy-wayland-XXXXXX"))
 {
+    m_compositor = compositor;
     if (!m_dir.isValid()) {
         m_error = QStringLiteral("no temporary folder for the session");
         return;
     }
-    if (!chooseUser() || !makeFolders() || !startSway(config))
+    if (!chooseUser() || !makeFolders())
+        return;
+    if (compositor != Compositor::Sway) {
+        if (!startDesktopBus() || !startCompositor())
+            return;
+        m_ready = true;
+        if (!startKeyHelper()) {
+            m_ready = false;
+            if (m_error.isEmpty())
+                m_error = QStringLiteral("no keyboard helper on %1").arg(compositorName());
+        }
+        return;
+    }
+    if (!startSway(config))
         return;
     m_ready = true;
     // With no real input devices the seat has a keyboard only while a virtual one exists.
@@ -73,6 +115,10 @@ WaylandSession::~WaylandSession()
     if (m_sway) {
         ProcessGroups::stop(m_sway, 3000);
         delete m_sway;
+    }
+    if (m_bus) {
+        ProcessGroups::stop(m_bus, 3000);
+        delete m_bus;
     }
 }
 
@@ -248,20 +294,27 @@ QProcessEnvironment WaylandSession::environment() const
     const QString nowhere = QStringLiteral("http://127.0.0.1:9");
     environment.insert(QStringLiteral("http_proxy"), nowhere);
     environment.insert(QStringLiteral("https_proxy"), nowhere);
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    if (!m_busAddress.isEmpty())
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
     environment.insert(m_sanitizerOptions);
     return environment;
 }
 
-QProcess *WaylandSession::start(const QString &program, const QStringList &arguments)
+QProcess *WaylandSession::start(
+    const QString &program, const QStringList &arguments, const QProcessEnvironment &extra)
 {
     if (!m_ready)
         return nullptr;
     auto *process = new QProcess;
     adopt(process);
-    process->setProcessEnvironment(environment());
+    QProcessEnvironment environment = this->environment();
+    environment.insert(extra);
+    process->setProcessEnvironment(environment);
     process->setWorkingDirectory(m_dir.filePath(QStringLiteral("app")));
     process->start(program, arguments);
     if (!process->waitForStarted(5000)) {
+        qWarning("%s: %s", qPrintable(program), qPrintable(process->errorString()));
         delete process;
         return nullptr;
     }
@@ -269,7 +322,7 @@ QProcess *WaylandSession::start(const QString &program, const QStringList &argum
     return process;
 }
 
-QProcess *WaylandSession::startPlimzy()
+QProcess *WaylandSession::startPlimzy(const QProcessEnvironment &extra)
 {
     const QDir from(qEnvironmentVariable("PLIMZY_BIN_DIR"));
     const QDir to(m_dir.filePath(QStringLiteral("app")));
@@ -287,7 +340,180 @@ QProcess *WaylandSession::startPlimzy()
         if (m_switchUser && ::chown(QFile::encodeName(target).constData(), m_uid, m_gid) != 0)
             return nullptr;
     }
-    return start(to.filePath(QStringLiteral("plimzy")));
+    return start(to.filePath(QStringLiteral("plimzy")), {}, extra);
+}
+
+QProcess *WaylandSession::startBystander()
+{
+    const QString copy = copyIntoSession(QStringLiteral(PLIMZY_BYSTANDER));
+    return copy.isEmpty() ? nullptr : start(copy);
+}
+
+// A copy in the session's folder, where its user may read and run it (the build tree may
+// sit where that user cannot). Empty when it could not be made.
+QString WaylandSession::copyIntoSession(const QString &path)
+{
+    const QString target = QDir(m_dir.filePath(QStringLiteral("app"))).filePath(QFileInfo(path).fileName());
+    QFile::remove(target);
+    if (!QFile::copy(path, target))
+        return {};
+    QFile::setPermissions(target,
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+            | QFile::ReadOther | QFile::ExeOther);
+    if (m_switchUser && ::chown(QFile::encodeName(target).constData(), m_uid, m_gid) != 0)
+        return {};
+    return target;
+}
+
+QString WaylandSession::compositorName() const
+{
+    switch (m_compositor) {
+    case Compositor::Sway:
+        return QStringLiteral("sway");
+    case Compositor::Mutter:
+        return QStringLiteral("mutter");
+    case Compositor::GnomeShell:
+        return QStringLiteral("gnome-shell");
+    case Compositor::KWin:
+        return QStringLiteral("kwin_wayland");
+    }
+    return {};
+}
+
+// GNOME's compositor and kwin talk to the desktop over D-Bus: a session bus of their own,
+// which also serves gnome-shell as its system bus.
+bool WaylandSession::startDesktopBus()
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH", QStringLiteral("/usr/bin:/bin")));
+    environment.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("runtime")));
+    m_bus = new QProcess;
+    adopt(m_bus);
+    m_bus->setProcessEnvironment(environment);
+    m_bus->setWorkingDirectory(m_dir.filePath(QStringLiteral("home")));
+    m_bus->start(QStringLiteral("dbus-daemon"),
+        { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    while (!out.contains('\n') && clock.elapsed() < 10000 && m_bus->waitForReadyRead(1000))
+        out += m_bus->readAllStandardOutput();
+    m_busAddress = QString::fromLocal8Bit(out).trimmed();
+    if (m_busAddress.isEmpty()) {
+        m_error = QStringLiteral("no D-Bus session bus: ")
+            + QString::fromLocal8Bit(m_bus->readAllStandardError());
+        return false;
+    }
+    return true;
+}
+
+bool WaylandSession::startCompositor()
+{
+    m_socket = QStringLiteral("plimzy-wayland");
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH", QStringLiteral("/usr/bin:/bin")));
+    environment.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("runtime")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
+    QString program;
+    QStringList arguments;
+    switch (m_compositor) {
+    case Compositor::Mutter:
+    case Compositor::GnomeShell:
+        program
+            = m_compositor == Compositor::Mutter ? QStringLiteral("mutter") : QStringLiteral("gnome-shell");
+        arguments = { QStringLiteral("--headless"), QStringLiteral("--wayland"),
+            QStringLiteral("--virtual-monitor"), QStringLiteral("1280x800"), QStringLiteral("--no-x11"),
+            QStringLiteral("--wayland-display"), m_socket };
+        // gnome-shell wants a system bus as well; the session's serves.
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_busAddress);
+        break;
+    case Compositor::KWin:
+        // The installed binary carries a file capability, which exec refuses in a
+        // container; a plain copy runs.
+        program = copyIntoSession(QStringLiteral("/usr/bin/kwin_wayland"));
+        if (program.isEmpty()) {
+            m_error = QStringLiteral("could not copy kwin_wayland");
+            return false;
+        }
+        arguments = { QStringLiteral("--virtual"), QStringLiteral("--width"), QStringLiteral("1280"),
+            QStringLiteral("--height"), QStringLiteral("800"), QStringLiteral("--no-lockscreen"),
+            QStringLiteral("--socket"), m_socket };
+        // Lets the tests' fake-input client in without a desktop file granting it.
+        environment.insert(QStringLiteral("KWIN_WAYLAND_NO_PERMISSION_CHECKS"), QStringLiteral("1"));
+        break;
+    case Compositor::Sway:
+        return false;
+    }
+    const QString log = m_dir.filePath(QStringLiteral("compositor.log"));
+    m_sway = new QProcess;
+    adopt(m_sway);
+    m_sway->setProcessEnvironment(environment);
+    m_sway->setWorkingDirectory(m_dir.filePath(QStringLiteral("home")));
+    m_sway->setStandardOutputFile(log);
+    m_sway->setStandardErrorFile(log, QIODevice::Append);
+    m_sway->start(program, arguments);
+    if (!m_sway->waitForStarted(5000)) {
+        m_error = QStringLiteral("%1 could not be started").arg(compositorName());
+        return false;
+    }
+    return waitForSocket(m_sway, log);
+}
+
+bool WaylandSession::waitForSocket(QProcess *compositor, const QString &log)
+{
+    const QString socket = QDir(m_dir.filePath(QStringLiteral("runtime"))).filePath(m_socket);
+    const bool up = waitUntil(
+        [&] { return compositor->state() != QProcess::Running || QFileInfo::exists(socket); }, 30000);
+    if (!up || compositor->state() != QProcess::Running) {
+        QFile file(log);
+        file.open(QIODevice::ReadOnly);
+        m_error = QStringLiteral("%1 did not come up: ").arg(compositorName())
+            + QString::fromLocal8Bit(file.readAll().right(800));
+        return false;
+    }
+    return true;
+}
+
+// A process that stays for the session and types what key() asks for: on GNOME through
+// mutter's remote-desktop session, on kwin through fake input. Staying, it also keeps a
+// keyboard on the seat, so programs have one from their start.
+bool WaylandSession::startKeyHelper()
+{
+    QString program;
+    QStringList arguments;
+    if (m_compositor == Compositor::KWin) {
+#ifdef PLIMZY_KWIN_KEYS
+        program = copyIntoSession(QStringLiteral(PLIMZY_KWIN_KEYS));
+#endif
+    } else {
+        arguments << copyIntoSession(QStringLiteral(PLIMZY_MUTTER_KEYS));
+        program = QStringLiteral("/usr/bin/python3");
+    }
+    if (program.isEmpty() || (!arguments.isEmpty() && arguments.first().isEmpty())) {
+        m_error = QStringLiteral("could not copy the keyboard helper into the session");
+        return false;
+    }
+    m_keyHelper = start(program, arguments);
+    if (!m_keyHelper) {
+        m_error = QStringLiteral("could not start %1").arg(program);
+        return false;
+    }
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    while (!out.contains("ready") && clock.elapsed() < 20000 && m_keyHelper->state() == QProcess::Running) {
+        m_keyHelper->waitForReadyRead(500);
+        out += m_keyHelper->readAllStandardOutput();
+    }
+    if (!out.contains("ready")) {
+        m_error = QStringLiteral("the keyboard helper did not start on %1: %2")
+                      .arg(compositorName(), QString::fromLocal8Bit(m_keyHelper->readAllStandardError()));
+        return false;
+    }
+    return true;
 }
 
 void WaylandSession::stop(QProcess *process, int timeoutMs)
@@ -322,6 +548,8 @@ bool WaylandSession::wtype(const QStringList &arguments) const
 
 bool WaylandSession::key(const QString &combination) const
 {
+    if (m_compositor != Compositor::Sway)
+        return keyByCodes(combination);
     QStringList parts = combination.split(QLatin1Char('+'));
     const QString key = parts.takeLast();
     QStringList arguments;
@@ -342,8 +570,41 @@ bool WaylandSession::key(const QString &combination) const
     return wtype(arguments);
 }
 
+bool WaylandSession::keyByCodes(const QString &combination) const
+{
+    if (!m_keyHelper)
+        return false;
+    QStringList parts = combination.split(QLatin1Char('+'));
+    QList<int> codes;
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString name = i + 1 < parts.size() ? parts.at(i).toLower() : parts.at(i);
+        const int code = evdevCode(name);
+        if (code == 0)
+            return false;
+        codes << code;
+    }
+    QByteArray line;
+    for (int code : codes)
+        line += QByteArray::number(code) + ' ';
+    for (auto it = codes.crbegin(); it != codes.crend(); ++it)
+        line += QByteArray::number(-*it) + ' ';
+    line += '\n';
+    m_keyHelper->readAllStandardOutput();
+    m_keyHelper->write(line);
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    while (!out.contains("ok") && clock.elapsed() < 5000 && m_keyHelper->state() == QProcess::Running) {
+        m_keyHelper->waitForReadyRead(200);
+        out += m_keyHelper->readAllStandardOutput();
+    }
+    return out.contains("ok");
+}
+
 QJsonObject WaylandSession::focusedWindow() const
 {
+    if (m_compositor != Compositor::Sway)
+        return {};
     const Result result
         = run(QStringLiteral("swaymsg"), { QStringLiteral("-t"), QStringLiteral("get_tree") });
     if (!result.ok)

@@ -8,10 +8,14 @@
 class QJsonObject;
 class QProcess;
 
-// A private Wayland desktop for end-to-end tests: sway on its headless back end with one
-// 1280 x 800 output, no real input devices and no X server, plus helpers to start programs
-// there, send keys with wtype (the virtual-keyboard protocol, as from a keyboard), ask sway
-// which window has the focus and take screenshots with grim.
+// A private Wayland desktop for end-to-end tests: a compositor on its headless back end with
+// one 1280 x 800 output, no real input devices and no X server, plus helpers to start
+// programs there and send keys as from a keyboard. The compositor is sway by default, where
+// keys go through wtype (the virtual-keyboard protocol) and sway can be asked which window
+// has the focus and for screenshots (grim). GNOME's (gnome-shell, or bare mutter) runs in a
+// D-Bus session of its own and gets keys through mutter's remote-desktop interface; KDE's
+// (kwin) gets them through its fake-input protocol. Those three answer no focus questions:
+// tests there read the programs' own reports (the toy's Wayland protocol log).
 //
 // sway does not run as root, so when the test runs as root, sway and everything started
 // here run as an unprivileged user made for the purpose (PLIMZY_WAYLAND_USER, by default
@@ -22,9 +26,16 @@ class QProcess;
 class WaylandSession
 {
 public:
+    enum class Compositor { Sway, Mutter, GnomeShell, KWin };
+
     // `config`: lines added to sway's configuration (bindings for the test), in which
     // "%MARKERS%" stands for markers(): where commands the bindings run may leave files.
-    explicit WaylandSession(const QString &config = {});
+    // Other compositors take no configuration.
+    explicit WaylandSession(const QString &config = {}, Compositor compositor = Compositor::Sway);
+    explicit WaylandSession(Compositor compositor)
+        : WaylandSession(QString(), compositor)
+    {
+    }
     ~WaylandSession();
     WaylandSession(const WaylandSession &) = delete;
     WaylandSession &operator=(const WaylandSession &) = delete;
@@ -41,16 +52,25 @@ public:
     // Starts a program on the session as the session's user. The session owns the process
     // and stops it in its destructor unless stop() came first. Standard output and error
     // can be read from the process.
-    QProcess *start(const QString &program, const QStringList &arguments = {});
+    // `extra`: variables added to environment() for this program.
+    QProcess *start(
+        const QString &program, const QStringList &arguments = {}, const QProcessEnvironment &extra = {});
     // Copies the toy and the files it ships with from PLIMZY_BIN_DIR into the session's
     // folder and starts it from there.
-    QProcess *startPlimzy();
+    QProcess *startPlimzy(const QProcessEnvironment &extra = {});
+    // Starts another program's window, which says "active" and "inactive" on its standard
+    // output as it gets and loses the keyboard.
+    QProcess *startBystander();
     void stop(QProcess *process, int timeoutMs = 3000);
 
     // Runs wtype with the arguments (e.g. {"-M", "alt", "-k", "Tab", "-m", "alt"}).
     bool wtype(const QStringList &arguments) const;
     // Sends one combination written like "alt+Tab", "logo+d", "ctrl+shift+Escape".
     bool key(const QString &combination) const;
+    // The Linux input event code of a key named as key() takes it (US layout), 0 if unknown.
+    static int evdevCode(const QString &name);
+    // The compositor's name, for messages.
+    QString compositorName() const;
     // The app id (else the title) of the window that has sway's focus, empty when none.
     QString focusedApp() const;
     // The title of the window that has sway's focus, empty when none.
@@ -73,6 +93,12 @@ private:
     bool makeFolders();
     bool shareSanitizerOptions();
     bool startSway(const QString &config);
+    bool startDesktopBus();
+    bool startCompositor();
+    bool waitForSocket(QProcess *compositor, const QString &log);
+    bool startKeyHelper();
+    bool keyByCodes(const QString &combination) const;
+    QString copyIntoSession(const QString &path);
     void adopt(QProcess *process) const;
 
     QTemporaryDir m_dir;
@@ -83,7 +109,11 @@ private:
     unsigned m_gid = 0;
     QString m_socket;
     QString m_swaySocket;
-    QProcess *m_sway = nullptr;
+    QProcess *m_sway = nullptr; // the compositor, whichever it is
+    Compositor m_compositor = Compositor::Sway;
+    QProcess *m_bus = nullptr;
+    QString m_busAddress;
+    QProcess *m_keyHelper = nullptr;
     QList<QProcess *> m_programs;
     QProcessEnvironment m_sanitizerOptions;
 };
