@@ -5,7 +5,6 @@
 #include "programfolder.h"
 
 #include <QCloseEvent>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -64,9 +63,10 @@ void PlaySurface::mousePressEvent(QMouseEvent *event)
     // Presses on a letter or on the picture itself do nothing, as on the play window.
     if (childAt(event->position().toPoint()))
         return;
-    // Counted from this screen's corner, as the play window counts from its own.
+    // The pointer counted from this screen's corner, as the play window counts from its own.
     const QScreen *screen = this->screen();
-    const QPoint p = screen ? QCursor::pos(screen) - screen->geometry().topLeft() : QCursor::pos();
+    const QPoint global = event->globalPosition().toPoint();
+    const QPoint p = screen ? global - screen->geometry().topLeft() : global;
     m_stamp->move(stampPlace(p.x(), m_stamp->width(), width()), stampPlace(p.y(), m_stamp->height(), height()));
     m_stamp->show();
     m_stamp->raise();
