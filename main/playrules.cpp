@@ -15,7 +15,8 @@ int stampPlace(int pointer, int size, int clientSize)
 QString typedCharacter(const QKeyEvent &event)
 {
     const QString text = event.text();
-    const qsizetype units = text.size() > 1 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate() ? 2 : 1;
+    const qsizetype units
+        = text.size() > 1 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate() ? 2 : 1;
     if (text.isEmpty() || (units == 1 && text.at(0).isSurrogate()))
         return {};
     return text.left(units);

@@ -67,7 +67,8 @@ void PlaySurface::mousePressEvent(QMouseEvent *event)
     const QScreen *screen = this->screen();
     const QPoint global = event->globalPosition().toPoint();
     const QPoint p = screen ? global - screen->geometry().topLeft() : global;
-    m_stamp->move(stampPlace(p.x(), m_stamp->width(), width()), stampPlace(p.y(), m_stamp->height(), height()));
+    m_stamp->move(
+        stampPlace(p.x(), m_stamp->width(), width()), stampPlace(p.y(), m_stamp->height(), height()));
     m_stamp->show();
     m_stamp->raise();
     m_stamp->movie()->start();

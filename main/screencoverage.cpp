@@ -55,8 +55,8 @@ bool ScreenCoverage::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Show:
             // The window's screen is known once it has a native window.
             if (QWindow *window = m_playWindow->windowHandle())
-                connect(window, &QWindow::screenChanged, this, &ScreenCoverage::followSoon,
-                    Qt::UniqueConnection);
+                connect(
+                    window, &QWindow::screenChanged, this, &ScreenCoverage::followSoon, Qt::UniqueConnection);
             follow();
             break;
         case QEvent::Hide:
@@ -94,9 +94,23 @@ void ScreenCoverage::follow()
         home = QGuiApplication::primaryScreen();
     placePlayWindow(home);
 
-    // A surface whose screen went, or whose screen the play window now covers, goes.
+    // A screen that shows what another one shows (mirrored displays, a monitor inside
+    // another) needs nothing more: a surface there would lie over the play window or over
+    // another surface.
+    QList<QScreen *> wanted;
+    QList<QRect> covered { home ? home->geometry() : QRect() };
+    for (QScreen *screen : screens) {
+        const QRect area = screen->geometry();
+        if (screen == home || std::any_of(covered.begin(), covered.end(), [&](const QRect &r) {
+                return r.intersects(area);
+            }))
+            continue;
+        wanted << screen;
+        covered << area;
+    }
+
     for (auto it = m_covered.begin(); it != m_covered.end();) {
-        if (it->screen && it->screen != home && screens.contains(it->screen)) {
+        if (it->screen && wanted.contains(it->screen.data())) {
             ++it;
             continue;
         }
@@ -104,14 +118,12 @@ void ScreenCoverage::follow()
         it = m_covered.erase(it);
     }
 
-    for (QScreen *screen : screens) {
-        if (screen == home)
-            continue;
-        const auto covered = std::find_if(
+    for (QScreen *screen : wanted) {
+        const auto found = std::find_if(
             m_covered.begin(), m_covered.end(), [screen](const Covered &c) { return c.screen == screen; });
-        if (covered != m_covered.end()) {
-            if (covered->surface->geometry() != screen->geometry())
-                covered->surface->cover(screen);
+        if (found != m_covered.end()) {
+            if (found->surface->geometry() != screen->geometry())
+                found->surface->cover(screen);
             continue;
         }
         PlaySurface *surface = m_makeSurface(screen);

@@ -55,7 +55,8 @@ void PowerKeyInhibitor::hold(const QString &who, const QString &why)
             return;
         }
         // Our own copy: the reply's goes with the reply.
-        const int descriptor = reply.value().isValid() ? fcntl(reply.value().fileDescriptor(), F_DUPFD_CLOEXEC, 0) : -1;
+        const int descriptor
+            = reply.value().isValid() ? fcntl(reply.value().fileDescriptor(), F_DUPFD_CLOEXEC, 0) : -1;
         if (descriptor < 0) {
             sayNotHeld(QStringLiteral("no descriptor in the answer"));
             return;

@@ -14,9 +14,9 @@
 #include <QMovie>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <cstdlib>
 #include <memory>
@@ -226,7 +226,8 @@ private slots:
         QTest::keyClick(surface, Qt::Key_Z);
         QCOMPARE(liveLetters().size(), 1);
         form->windowHandle()->setScreen(leftScreen());
-        QTRY_VERIFY_WITH_TIMEOUT(onlySurface() && onlySurface()->screen() == QGuiApplication::primaryScreen(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            onlySurface() && onlySurface()->screen() == QGuiApplication::primaryScreen(), 1000);
         QCOMPARE(onlySurface()->geometry(), PrimaryScreen);
         QCOMPARE(form->screen(), leftScreen());
         QCOMPARE(form->geometry(), LeftScreen);

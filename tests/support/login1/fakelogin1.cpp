@@ -37,7 +37,8 @@ public:
     }
 
 public slots:
-    QDBusUnixFileDescriptor Inhibit(const QString &what, const QString &who, const QString &why, const QString &mode)
+    QDBusUnixFileDescriptor Inhibit(
+        const QString &what, const QString &who, const QString &why, const QString &mode)
     {
         say(QStringLiteral("inhibit %1|%2|%3|%4").arg(what, who, why, mode));
         if (m_refuse) {
@@ -73,7 +74,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     Manager manager(app.arguments().contains(QStringLiteral("--refuse")));
     QDBusConnection bus = QDBusConnection::systemBus();
-    if (!bus.registerObject(QStringLiteral("/org/freedesktop/login1"), &manager, QDBusConnection::ExportAllSlots)
+    if (!bus.registerObject(
+            QStringLiteral("/org/freedesktop/login1"), &manager, QDBusConnection::ExportAllSlots)
         || !bus.registerService(QStringLiteral("org.freedesktop.login1"))) {
         std::fprintf(stderr, "fakelogin1: %s\n", qPrintable(bus.lastError().message()));
         return 1;

@@ -100,7 +100,7 @@ X11Session::X11Session(const Options &options)
     QDir(m_home.path()).mkdir(QStringLiteral("runtime"));
     QFile::setPermissions(
         m_home.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (!startServer(options.screen))
+    if (!startServer(options.screen) || !splitIntoMonitors(options.monitors))
         return;
     if (options.windowManager && !startWindowManager(options.openboxKeybinds))
         return;
@@ -372,6 +372,55 @@ QProcess *X11Session::startXterm(const QString &title)
     return start(QStringLiteral("xterm"),
         { QStringLiteral("-T"), title, QStringLiteral("-fa"), QStringLiteral("DejaVu Sans Mono"),
             QStringLiteral("-geometry"), QStringLiteral("80x24+40+40") });
+}
+
+bool X11Session::splitIntoMonitors(const QList<QPair<QString, QRect>> &monitors)
+{
+    if (monitors.isEmpty())
+        return true;
+    // The server's one output belongs to a monitor of its own until another monitor takes
+    // it, and a monitor may take it only while some other monitor is there: the last one
+    // takes it. Programs take the monitor listed first as the primary one; that one holds
+    // no output, so a test may take it away as it may any other.
+    for (qsizetype i = 0; i < monitors.size(); ++i) {
+        const auto &[name, geometry] = monitors.at(i);
+        const bool last = i == monitors.size() - 1;
+        if (!setMonitorOn(name, geometry, last && i > 0 ? QStringLiteral("screen") : QStringLiteral("none")))
+            return fail(QStringLiteral("xrandr could not add the monitor ") + name);
+    }
+    return true;
+}
+
+bool X11Session::fail(const QString &error)
+{
+    m_error = error;
+    return false;
+}
+
+bool X11Session::setMonitor(const QString &name, const QRect &geometry) const
+{
+    return setMonitorOn(name, geometry, QStringLiteral("none"));
+}
+
+bool X11Session::setMonitorOn(const QString &name, const QRect &geometry, const QString &output) const
+{
+    // Sizes in millimetres as at 96 dpi.
+    const QString size = QStringLiteral("%1/%2x%3/%4+%5+%6")
+                             .arg(geometry.width())
+                             .arg(geometry.width() * 254 / 960)
+                             .arg(geometry.height())
+                             .arg(geometry.height() * 254 / 960)
+                             .arg(geometry.x())
+                             .arg(geometry.y());
+    const Result result
+        = run(QStringLiteral("xrandr"), { QStringLiteral("--setmonitor"), name, size, output });
+    return result.finished && result.exitCode == 0;
+}
+
+bool X11Session::deleteMonitor(const QString &name) const
+{
+    const Result result = run(QStringLiteral("xrandr"), { QStringLiteral("--delmonitor"), name });
+    return result.finished && result.exitCode == 0;
 }
 
 void X11Session::stop(QProcess *process, int timeoutMs)
