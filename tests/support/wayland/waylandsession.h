@@ -24,7 +24,8 @@ class WaylandSession
 public:
     // `config`: lines added to sway's configuration (bindings for the test), in which
     // "%MARKERS%" stands for markers(): where commands the bindings run may leave files.
-    explicit WaylandSession(const QString &config = {});
+    // `outputs`: how many 1280 x 800 outputs, side by side from the left (HEADLESS-1 ...).
+    explicit WaylandSession(const QString &config = {}, int outputs = 1);
     ~WaylandSession();
     WaylandSession(const WaylandSession &) = delete;
     WaylandSession &operator=(const WaylandSession &) = delete;
@@ -46,6 +47,12 @@ public:
     // folder and starts it from there.
     QProcess *startPlimzy();
     void stop(QProcess *process, int timeoutMs = 3000);
+
+    // Runs a sway command through swaymsg ("seat seat0 cursor set 10 10", "create_output",
+    // "output HEADLESS-2 disable"); true when sway carried it out.
+    bool sway(const QString &command) const;
+    // The titles of the windows sway shows on the output named `output`.
+    QStringList titlesOn(const QString &output) const;
 
     // Runs wtype with the arguments (e.g. {"-M", "alt", "-k", "Tab", "-m", "alt"}).
     bool wtype(const QStringList &arguments) const;
@@ -72,7 +79,7 @@ private:
     bool chooseUser();
     bool makeFolders();
     bool shareSanitizerOptions();
-    bool startSway(const QString &config);
+    bool startSway(const QString &config, int outputs);
     void adopt(QProcess *process) const;
 
     QTemporaryDir m_dir;
