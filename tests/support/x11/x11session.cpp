@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QThread>
 
+#include <cstdlib>
 #include <cstring>
 
 #include <xcb/xcb.h>
@@ -553,6 +554,24 @@ bool X11Session::keyboardGrabbed() const
 
 QImage X11Session::screenshot() const
 {
+    // Straight from the server over our own connection: quick enough to catch a letter in
+    // its one second even on a busy machine. The screen is 24-bit colour in 32-bit pixels,
+    // which is QImage's RGB32 on every little-endian machine.
+    if (m_connection) {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        xcb_get_image_reply_t *image = xcb_get_image_reply(m_connection,
+            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, 0, 0, screen->width_in_pixels,
+                screen->height_in_pixels, ~0u),
+            nullptr);
+        const int width = screen->width_in_pixels, height = screen->height_in_pixels;
+        if (image && image->depth == 24 && xcb_get_image_data_length(image) == width * height * 4) {
+            QImage shot(width, height, QImage::Format_RGB32);
+            std::memcpy(shot.bits(), xcb_get_image_data(image), std::size_t(width) * height * 4);
+            std::free(image);
+            return shot;
+        }
+        std::free(image);
+    }
     const Result result = run(QStringLiteral("import"),
         { QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-") });
     if (!result.finished || result.exitCode != 0)
