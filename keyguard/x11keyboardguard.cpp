@@ -77,9 +77,15 @@ bool X11KeyboardGuard::nativeEventFilter(const QByteArray &eventType, void *mess
         followFocus();
         return false;
     case XCB_UNMAP_NOTIFY:
-        // An unmapped window loses its grab.
+        // An unmapped window loses its grab: ours, or that of another of the program's
+        // windows that held it (a play surface whose screen went). Taking it again on the
+        // window that has the focus costs nothing where it was not lost.
         if (reinterpret_cast<const xcb_unmap_notify_event_t *>(event)->window == windowId())
             setHeld(false);
+        else if (m_held) {
+            setHeld(false);
+            grabSoon();
+        }
         return false;
     case XCB_MAP_NOTIFY:
         if (reinterpret_cast<const xcb_map_notify_event_t *>(event)->window == windowId())
@@ -116,7 +122,7 @@ unsigned X11KeyboardGuard::windowId() const
 // for us; another program's is one the window manager manages (it carries WM_STATE) or,
 // with no window manager, any ordinary window at the top. Windows that bypass the window
 // manager (its own helper windows, menus) belong to no program in this sense.
-X11KeyboardGuard::FocusOwner X11KeyboardGuard::focusOwner() const
+X11KeyboardGuard::FocusOwner X11KeyboardGuard::focusOwner(unsigned *ourWindow) const
 {
     xcb_get_input_focus_reply_t *focusReply
         = xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
@@ -133,8 +139,11 @@ X11KeyboardGuard::FocusOwner X11KeyboardGuard::focusOwner() const
     xcb_window_t current = focus;
     xcb_window_t top = XCB_NONE;
     for (int depth = 0; depth < 32 && current != XCB_NONE; ++depth) {
-        if (std::find(ours.begin(), ours.end(), current) != ours.end())
+        if (std::find(ours.begin(), ours.end(), current) != ours.end()) {
+            if (ourWindow)
+                *ourWindow = current;
             return FocusOwner::Us;
+        }
         if (m_wmState != XCB_NONE) {
             xcb_get_property_reply_t *state = xcb_get_property_reply(m_connection,
                 xcb_get_property(m_connection, 0, current, m_wmState, XCB_GET_PROPERTY_TYPE_ANY, 0, 0),
@@ -213,14 +222,19 @@ void X11KeyboardGuard::tryGrab()
     }
     // Another program's window has the focus: its typing is its own. Coming back to one of
     // our windows brings us back here. Past the quick tries, only our own focus keeps trying.
-    const FocusOwner owner = focusOwner();
+    unsigned focused = XCB_NONE;
+    const FocusOwner owner = focusOwner(&focused);
     if (owner == FocusOwner::OtherProgram || (!quick && owner != FocusOwner::Us)) {
         m_retry.stop();
         return;
     }
+    // The grab goes on the window of ours that has the focus, where there is one. Moving it
+    // to another window tells Qt, as a focus change, that the other window has the keyboard,
+    // and typing would go there, away from the screen the child is playing on.
+    const xcb_window_t grabWindow = focused != XCB_NONE ? focused : windowId();
     xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(m_connection,
         xcb_grab_keyboard(
-            m_connection, 1, windowId(), XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+            m_connection, 1, grabWindow, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
         nullptr);
     const bool ok = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
     std::free(reply);

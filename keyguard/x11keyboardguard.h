@@ -18,6 +18,9 @@ struct xcb_key_press_event_t;
 // With owner events on, keys meant for another of our own windows (a dialog) still go to
 // that window, so only the filter decides what the program drops.
 //
+// Every window of the program that wears the guard has one; they share the one grab the
+// server gives a client, which sits on whichever of our windows has the focus.
+//
 // The grab is held while one of the program's windows has the input focus and let go while
 // another program's window has it (a page the toy opened in the browser, a terminal the
 // parent clicked), so that program gets its typing. It is taken again when the focus comes
@@ -46,7 +49,8 @@ protected:
 private:
     // Who holds the input focus, as far as the grab is concerned.
     enum class FocusOwner { Us, OtherProgram, Nobody };
-    FocusOwner focusOwner() const;
+    // ourWindow, when given, learns which of our windows has the focus.
+    FocusOwner focusOwner(unsigned *ourWindow = nullptr) const;
     void followFocus();
     unsigned windowId() const;
     void tryGrab();

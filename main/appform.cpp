@@ -8,8 +8,11 @@
 #include "lockwatch.h"
 #include "mediaplayer.h"
 #include "openwebpage.h"
+#include "playrules.h"
+#include "playsurface.h"
 #include "programfolder.h"
 #include "random.h"
+#include "screencoverage.h"
 #include "updatecheck.h"
 #include "versioninfoerror.h"
 #include "versionreader.h"
@@ -30,22 +33,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-// Where the stamp goes along one axis: starting at the pointer near the low edge, ending at
-// it near the high edge, centred on it in between.
-int stampPlace(int pointer, int size, int clientSize)
-{
-    const int half = size / 2;
-    if (pointer - half <= 0)
-        return pointer;
-    if (pointer + size < clientSize)
-        return pointer - half;
-    return pointer - size;
-}
-
-} // namespace
-
 TAppForm::TAppForm(const QString &executablePath, const QString &makerHost, QWidget *parent)
     : QMainWindow(parent)
     , LetterLabels(LetterSlots, nullptr)
@@ -56,7 +43,13 @@ TAppForm::TAppForm(const QString &executablePath, const QString &makerHost, QWid
     FormCreate(executablePath);
 }
 
-TAppForm::~TAppForm() = default;
+TAppForm::~TAppForm()
+{
+    m_coverage.reset();
+    // The letters still up go before the tables that know them.
+    for (QLabel *&label : LetterLabels)
+        delete std::exchange(label, nullptr);
+}
 
 void TAppForm::createComponents()
 {
@@ -126,6 +119,16 @@ void TAppForm::createComponents()
 
     createMenu();
     setFocusPolicy(Qt::StrongFocus);
+
+    m_coverage = std::make_unique<ScreenCoverage>(this, [this](QScreen *screen) {
+        return new PlaySurface(screen, m_tile, MediaPlayer1,
+            [this](QWidget *area, const QString &key) { burstLetter(area, key); });
+    });
+    // Every surface is guarded as the play window is, and counts for the "not locked" panel.
+    connect(m_coverage.get(), &ScreenCoverage::surfaceShown, this, [this](QWidget *surface) {
+        KeyboardHook::install(surface, KeyboardGuard);
+        m_lockWatch->watch(surface);
+    });
 }
 
 void TAppForm::createMenu()
@@ -287,27 +290,38 @@ bool TAppForm::focusNextPrevChild(bool)
 
 void TAppForm::keyPressEvent(QKeyEvent *event)
 {
-    // The first whole character: a key may bring a character outside the Basic Multilingual
-    // Plane (two UTF-16 units) or several characters, and half a pair is no character at all.
-    const QString text = event->text();
-    const qsizetype units
-        = text.size() > 1 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate() ? 2 : 1;
-    if (text.isEmpty() || (units == 1 && text.at(0).isSurrogate())) {
+    const QString key = typedCharacter(*event);
+    if (key.isEmpty()) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    FormKeyPress(text.left(units));
+    FormKeyPress(key);
 }
 
 void TAppForm::FormKeyPress(const QString &Key)
+{
+    burstLetter(m_client, Key);
+}
+
+// The play surfaces of the other screens burst their letters here too. One count and one
+// pair of tables serve every screen: a slot is never used twice within a run, whichever
+// screen the key was typed on, and YokEt frees any letter, so a letter lives and dies the
+// same way wherever it shows. A letter whose surface leaves with its screen is gone early;
+// its slot is emptied then and its timer still ends it.
+void TAppForm::burstLetter(QWidget *area, const QString &Key)
 {
     const int colour = Random(3) + 1;
     const qint64 slot = LetterCount % LetterSlots;
     if (LetterLabels[slot])
         YokEt(slot);
 
-    auto *label = new QLabel(m_client);
+    auto *label = new QLabel(area);
     LetterLabels[slot] = label;
+    if (area != m_client)
+        connect(label, &QObject::destroyed, this, [this, slot, label] {
+            if (LetterLabels[slot] == label)
+                LetterLabels[slot] = nullptr;
+        });
     label->setText(Key);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -328,7 +342,7 @@ void TAppForm::FormKeyPress(const QString &Key)
     label->setFont(font);
     label->adjustSize();
     // A letter larger than the window has no room to wander: it goes to the corner.
-    label->move(Random(m_client->width() - label->width()), Random(m_client->height() - label->height()));
+    label->move(Random(area->width() - label->width()), Random(area->height() - label->height()));
     label->show();
     label->raise();
 

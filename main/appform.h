@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -13,6 +14,7 @@ class QStatusBar;
 class QTimer;
 class LockWatch;
 class MediaPlayer;
+class ScreenCoverage;
 
 // The play window: a borderless surface over the whole screen with a tiled background. Every
 // key makes a huge coloured letter for a second with a sound; a mouse press stamps an animated
@@ -33,15 +35,22 @@ public:
 
     // The client area: what lies under the menu bar, status bar included.
     QWidget *clientArea() const { return m_client; }
+    // The play surfaces of the other screens.
+    ScreenCoverage *coverage() const { return m_coverage.get(); }
 
     // The program's name and version as FormCreate read them (empty when it could not).
     const AppIdentity &identity() const { return m_identity; }
 
+    // One set of letter tables and one LetterCount for the whole toy, whichever screen the
+    // key was typed on (see burstLetter).
     std::vector<QLabel *> LetterLabels;
     std::vector<QTimer *> LetterTimers;
     qint64 LetterCount = 0;
 
     void FormKeyPress(const QString &Key); // Key: one character, one or two UTF-16 units
+    // FormKeyPress's letter, made inside `area`: the play window's client area or a play
+    // surface of another screen.
+    void burstLetter(QWidget *area, const QString &Key);
     void YokEt(qint64 kacinciyi);
     void TileImage();
 
@@ -103,4 +112,6 @@ private:
     AppIdentity m_identity;
     QWidget *m_client = nullptr;
     QPixmap m_tile;
+    // Last, so that its surfaces and their letters go before the letter tables do.
+    std::unique_ptr<ScreenCoverage> m_coverage;
 };

@@ -3,6 +3,7 @@
 #include "apptranslations.h"
 #include "commandline.h"
 #include "namedmutex.h"
+#include "powerkeyinhibitor.h"
 #include "sessionplatform.h"
 
 #include <QApplication>
@@ -47,5 +48,9 @@ int main(int argc, char *argv[])
     // Quitting aborts an update check still waiting for the network, so nothing outlives exec().
     TAppForm form(QCoreApplication::applicationFilePath());
     form.show();
+    // A child's hand on the power or sleep key must not end the parent's session; released
+    // when the toy ends.
+    PowerKeyInhibitor powerKeys;
+    powerKeys.hold(QStringLiteral("Plimzy"), QStringLiteral("Plimzy is playing"));
     return app.exec();
 }

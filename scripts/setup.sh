@@ -20,6 +20,7 @@ run_packages=(
 
 test_packages=(
   openssl  # the test HTTPS server's certificate
+  dbus-daemon  # a private bus with a stand-in for logind (the power keys)
   pulseaudio pulseaudio-utils  # a private sound server with a null sink, and parec to listen
   xvfb xauth openbox xdotool x11-utils x11-xserver-utils xterm imagemagick  # X11 end-to-end tests
   sway wtype grim passwd  # Wayland end-to-end tests (passwd: useradd for sway's unprivileged user)

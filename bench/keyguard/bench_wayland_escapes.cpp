@@ -10,77 +10,18 @@
 // or the keyboard left the toy's window; another program's window stands beside the toy to
 // be switched to. The toy is started with its lock allowed (on gnome-shell by Enter on the
 // compositor's question).
+#include "randomcombos.h"
 #include "waylandsession.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSet>
 #include <QThread>
 #include <cstdio>
 
 namespace {
-
-struct Combo
-{
-    QString wtype; // for WaylandSession::key()
-    QString sway; // for sway's bindsym
-};
-
-QList<Combo> randomCombos(int count, quint32 seed)
-{
-    struct Modifier
-    {
-        const char *wtype;
-        const char *sway;
-    };
-    const Modifier modifiers[]
-        = { { "alt", "Mod1" }, { "ctrl", "Control" }, { "logo", "Mod4" }, { "shift", "Shift" } };
-    QStringList keys { QStringLiteral("Tab"), QStringLiteral("Escape"), QStringLiteral("space"),
-        QStringLiteral("Return"), QStringLiteral("BackSpace"), QStringLiteral("Delete"),
-        QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Up"), QStringLiteral("Down"),
-        QStringLiteral("Home"), QStringLiteral("End"), QStringLiteral("Prior"), QStringLiteral("Next") };
-    for (char c = 'a'; c <= 'z'; ++c)
-        keys << QString(QLatin1Char(c));
-    for (char c = '0'; c <= '9'; ++c)
-        keys << QString(QLatin1Char(c));
-    for (int f = 1; f <= 12; ++f)
-        keys << QStringLiteral("F%1").arg(f);
-
-    QRandomGenerator random(seed);
-    QList<Combo> combos;
-    QSet<QString> seen;
-    while (combos.size() < count) {
-        QStringList wtype, sway;
-        for (const Modifier &modifier : modifiers)
-            if (random.bounded(2)) {
-                wtype << QLatin1String(modifier.wtype);
-                sway << QLatin1String(modifier.sway);
-            }
-        // A desktop binds keys with Alt, Ctrl or Super; Shift alone is typing.
-        if (!(wtype.contains(QLatin1String("alt")) || wtype.contains(QLatin1String("ctrl"))
-                || wtype.contains(QLatin1String("logo"))))
-            continue;
-        const QString key = keys.at(random.bounded(int(keys.size())));
-        // Alt+F4 is the way out of the toy on purpose, and Super+Escape GNOME's way for the
-        // user to lift the lock.
-        if (key == QLatin1String("F4") && wtype == QStringList { QStringLiteral("alt") })
-            continue;
-        if (key == QLatin1String("Escape") && wtype == QStringList { QStringLiteral("logo") })
-            continue;
-        wtype << key;
-        sway << key;
-        const QString binding = sway.join(QLatin1Char('+'));
-        if (seen.contains(binding))
-            continue;
-        seen.insert(binding);
-        combos.append({ wtype.join(QLatin1Char('+')), binding });
-    }
-    return combos;
-}
 
 // Sends every combination and returns how many left their marker.
 int escapes(WaylandSession &session, const QList<Combo> &combos, qint64 *elapsedMs)

@@ -60,12 +60,24 @@ int WaylandSession::evdevCode(const QString &name)
 
 namespace {
 
+// The titles of the windows in the tree below `node`.
+void collectTitles(const QJsonObject &node, QStringList &titles)
+{
+    const QString type = node.value(QStringLiteral("type")).toString();
+    if (type == QLatin1String("con") || type == QLatin1String("floating_con"))
+        if (node.contains(QStringLiteral("pid")))
+            titles << node.value(QStringLiteral("name")).toString();
+    for (const char *children : { "nodes", "floating_nodes" })
+        for (const QJsonValue &child : node.value(QLatin1String(children)).toArray())
+            collectTitles(child.toObject(), titles);
+}
+
 const QStringList Modifiers { QStringLiteral("shift"), QStringLiteral("ctrl"), QStringLiteral("alt"),
     QStringLiteral("logo"), QStringLiteral("win"), QStringLiteral("altgr") };
 
 } // namespace
 
-WaylandSession::WaylandSession(const QString &config, Compositor compositor)
+WaylandSession::WaylandSession(const QString &config, Compositor compositor, int outputs)
     // In /tmp whatever TMPDIR says: the session's user must be able to reach it.
     : m_dir(QStringLiteral("/tmp/plimzy-wayland-XXXXXX"))
 {
@@ -87,7 +99,7 @@ WaylandSession::WaylandSession(const QString &config, Compositor compositor)
         }
         return;
     }
-    if (!startSway(config))
+    if (!startSway(config, outputs))
         return;
     m_ready = true;
     // With no real input devices the seat has a keyboard only while a virtual one exists.
@@ -218,15 +230,17 @@ void WaylandSession::adopt(QProcess *process) const
     });
 }
 
-bool WaylandSession::startSway(const QString &config)
+bool WaylandSession::startSway(const QString &config, int outputs)
 {
     const QString configFile = m_dir.filePath(QStringLiteral("sway.config"));
     QFile file(configFile);
-    // No X server, one output of a fixed size; the test's own lines come last.
-    const QString text = QStringLiteral("xwayland disable\n"
-                                        "output HEADLESS-1 resolution 1280x800\n"
-                                        "default_border none\n")
-        + QString(config).replace(QStringLiteral("%MARKERS%"), markers()) + QLatin1Char('\n');
+    // No X server, outputs of a fixed size side by side; the test's own lines come last.
+    QString text = QStringLiteral("xwayland disable\ndefault_border none\n");
+    for (int i = 0; i < outputs; ++i)
+        text += QStringLiteral("output HEADLESS-%1 resolution 1280x800 position %2 0\n")
+                    .arg(i + 1)
+                    .arg(i * 1280);
+    text += QString(config).replace(QStringLiteral("%MARKERS%"), markers()) + QLatin1Char('\n');
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0) {
         m_error = QStringLiteral("could not write sway's configuration");
         return false;
@@ -242,7 +256,7 @@ bool WaylandSession::startSway(const QString &config)
     environment.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
     environment.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
     environment.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
-    environment.insert(QStringLiteral("WLR_HEADLESS_OUTPUTS"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("WLR_HEADLESS_OUTPUTS"), QString::number(outputs));
 
     m_sway = new QProcess;
     adopt(m_sway);
@@ -599,6 +613,27 @@ bool WaylandSession::keyByCodes(const QString &combination) const
         out += m_keyHelper->readAllStandardOutput();
     }
     return out.contains("ok");
+}
+
+bool WaylandSession::sway(const QString &command) const
+{
+    const Result result = run(QStringLiteral("swaymsg"), { command });
+    // swaymsg fails when sway could not carry the command out.
+    return result.ok;
+}
+
+QStringList WaylandSession::titlesOn(const QString &output) const
+{
+    const Result result
+        = run(QStringLiteral("swaymsg"), { QStringLiteral("-t"), QStringLiteral("get_tree") });
+    QStringList titles;
+    if (!result.ok)
+        return titles;
+    for (const QJsonValue &node :
+        QJsonDocument::fromJson(result.out).object().value(QStringLiteral("nodes")).toArray())
+        if (node.toObject().value(QStringLiteral("name")).toString() == output)
+            collectTitles(node.toObject(), titles);
+    return titles;
 }
 
 QJsonObject WaylandSession::focusedWindow() const

@@ -30,12 +30,17 @@ public:
 
     // `config`: lines added to sway's configuration (bindings for the test), in which
     // "%MARKERS%" stands for markers(): where commands the bindings run may leave files.
-    // Other compositors take no configuration.
-    explicit WaylandSession(const QString &config = {}, Compositor compositor = Compositor::Sway);
+    // `outputs`: how many 1280 x 800 outputs, side by side from the left (HEADLESS-1 ...).
+    explicit WaylandSession(const QString &config = {}, int outputs = 1)
+        : WaylandSession(config, Compositor::Sway, outputs)
+    {
+    }
+    // Other compositors take no configuration and have one output.
     explicit WaylandSession(Compositor compositor)
         : WaylandSession(QString(), compositor)
     {
     }
+    WaylandSession(const QString &config, Compositor compositor, int outputs = 1);
     ~WaylandSession();
     WaylandSession(const WaylandSession &) = delete;
     WaylandSession &operator=(const WaylandSession &) = delete;
@@ -62,6 +67,12 @@ public:
     // output as it gets and loses the keyboard.
     QProcess *startBystander();
     void stop(QProcess *process, int timeoutMs = 3000);
+
+    // Runs a sway command through swaymsg ("seat seat0 cursor set 10 10", "create_output",
+    // "output HEADLESS-2 disable"); true when sway carried it out.
+    bool sway(const QString &command) const;
+    // The titles of the windows sway shows on the output named `output`.
+    QStringList titlesOn(const QString &output) const;
 
     // Runs wtype with the arguments (e.g. {"-M", "alt", "-k", "Tab", "-m", "alt"}).
     bool wtype(const QStringList &arguments) const;
@@ -92,7 +103,7 @@ private:
     bool chooseUser();
     bool makeFolders();
     bool shareSanitizerOptions();
-    bool startSway(const QString &config);
+    bool startSway(const QString &config, int outputs);
     bool startDesktopBus();
     bool startCompositor();
     bool waitForSocket(QProcess *compositor, const QString &log);

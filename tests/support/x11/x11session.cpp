@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QThread>
 
+#include <cstdlib>
 #include <cstring>
 
 #include <xcb/xcb.h>
@@ -102,7 +103,7 @@ X11Session::X11Session(const Options &options)
     QDir(m_home.path()).mkdir(QStringLiteral("runtime"));
     QFile::setPermissions(
         m_home.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (!startServer(options.screen))
+    if (!startServer(options.screen) || !splitIntoMonitors(options.monitors))
         return;
     if (options.windowManager && !startWindowManager(options.openboxKeybinds))
         return;
@@ -366,6 +367,55 @@ QProcess *X11Session::startXterm(const QString &title)
             QStringLiteral("-geometry"), QStringLiteral("80x24+40+40") });
 }
 
+bool X11Session::splitIntoMonitors(const QList<QPair<QString, QRect>> &monitors)
+{
+    if (monitors.isEmpty())
+        return true;
+    // The server's one output belongs to a monitor of its own until another monitor takes
+    // it, and a monitor may take it only while some other monitor is there: the last one
+    // takes it. Programs take the monitor listed first as the primary one; that one holds
+    // no output, so a test may take it away as it may any other.
+    for (qsizetype i = 0; i < monitors.size(); ++i) {
+        const auto &[name, geometry] = monitors.at(i);
+        const bool last = i == monitors.size() - 1;
+        if (!setMonitorOn(name, geometry, last && i > 0 ? QStringLiteral("screen") : QStringLiteral("none")))
+            return fail(QStringLiteral("xrandr could not add the monitor ") + name);
+    }
+    return true;
+}
+
+bool X11Session::fail(const QString &error)
+{
+    m_error = error;
+    return false;
+}
+
+bool X11Session::setMonitor(const QString &name, const QRect &geometry) const
+{
+    return setMonitorOn(name, geometry, QStringLiteral("none"));
+}
+
+bool X11Session::setMonitorOn(const QString &name, const QRect &geometry, const QString &output) const
+{
+    // Sizes in millimetres as at 96 dpi.
+    const QString size = QStringLiteral("%1/%2x%3/%4+%5+%6")
+                             .arg(geometry.width())
+                             .arg(geometry.width() * 254 / 960)
+                             .arg(geometry.height())
+                             .arg(geometry.height() * 254 / 960)
+                             .arg(geometry.x())
+                             .arg(geometry.y());
+    const Result result
+        = run(QStringLiteral("xrandr"), { QStringLiteral("--setmonitor"), name, size, output });
+    return result.finished && result.exitCode == 0;
+}
+
+bool X11Session::deleteMonitor(const QString &name) const
+{
+    const Result result = run(QStringLiteral("xrandr"), { QStringLiteral("--delmonitor"), name });
+    return result.finished && result.exitCode == 0;
+}
+
 void X11Session::stop(QProcess *process, int timeoutMs)
 {
     if (process && m_programs.removeAll(process) > 0)
@@ -490,6 +540,24 @@ bool X11Session::keyboardGrabbed() const
 
 QImage X11Session::screenshot() const
 {
+    // Straight from the server over our own connection: quick enough to catch a letter in
+    // its one second even on a busy machine. The screen is 24-bit colour in 32-bit pixels,
+    // which is QImage's RGB32 on every little-endian machine.
+    if (m_connection) {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        xcb_get_image_reply_t *image = xcb_get_image_reply(m_connection,
+            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, 0, 0, screen->width_in_pixels,
+                screen->height_in_pixels, ~0u),
+            nullptr);
+        const int width = screen->width_in_pixels, height = screen->height_in_pixels;
+        if (image && image->depth == 24 && xcb_get_image_data_length(image) == width * height * 4) {
+            QImage shot(width, height, QImage::Format_RGB32);
+            std::memcpy(shot.bits(), xcb_get_image_data(image), std::size_t(width) * height * 4);
+            std::free(image);
+            return shot;
+        }
+        std::free(image);
+    }
     const Result result = run(QStringLiteral("import"),
         { QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-") });
     if (!result.finished || result.exitCode != 0)

@@ -1,7 +1,9 @@
 #pragma once
 #include <QImage>
 #include <QList>
+#include <QPair>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -47,6 +49,11 @@ public:
         QSize screen { 1280, 800 };
         // False runs the bare server with no window manager.
         bool windowManager = true;
+        // Monitors the screen is split into (xrandr --setmonitor), by name, before the window
+        // manager starts; the first one is the primary. The last one takes the server's one
+        // output: should it go, the output's own monitor over the whole screen comes back.
+        // Empty: the screen is one monitor.
+        QList<QPair<QString, QRect>> monitors;
         // Extra <keybind> elements for openbox, added to its stock configuration. Tests use
         // them to give keys a visible effect that the stock set lacks (e.g. make Super_L
         // move the focus, as a desktop's start menu would).
@@ -100,6 +107,11 @@ public:
     // Stops a process started by this session: SIGTERM, then SIGKILL after timeoutMs.
     void stop(QProcess *process, int timeoutMs = 3000);
 
+    // Adds a monitor over part of the screen, as a monitor plugged in would, or takes one
+    // away (xrandr --setmonitor / --delmonitor). True when xrandr succeeded.
+    bool setMonitor(const QString &name, const QRect &geometry) const;
+    bool deleteMonitor(const QString &name) const;
+
     // Runs a program on the display to its end (killed after timeoutMs).
     Result run(const QString &program, const QStringList &arguments, int timeoutMs = 10000) const;
     // Runs xdotool with the arguments and returns its trimmed standard output.
@@ -140,6 +152,9 @@ public:
 private:
     bool startServer(const QSize &screen);
     bool startWindowManager(const QString &keybinds);
+    bool splitIntoMonitors(const QList<QPair<QString, QRect>> &monitors);
+    bool setMonitorOn(const QString &name, const QRect &geometry, const QString &output) const;
+    bool fail(const QString &error);
     bool connect();
     QString windowName(quint32 window) const;
     quint32 clientWindowOf(quint32 window) const;

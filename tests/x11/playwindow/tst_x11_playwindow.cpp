@@ -1,3 +1,4 @@
+#include "playpixels.h"
 #include "x11session.h"
 
 #include <QProcess>
@@ -6,36 +7,10 @@
 
 namespace {
 
-// Pixels in the letters' own colours: white, yellow or lime. The background tile is a dark
-// green that never comes close.
-bool isLetterColour(QRgb c)
-{
-    const int r = qRed(c), g = qGreen(c), b = qBlue(c);
-    const bool high = g > 230;
-    return high && ((r > 230 && b > 230) || (r > 230 && b < 40) || (r < 40 && b < 40));
-}
-
 // Letter pixels in the play area, leaving out the menu and status bar rows.
 int letterPixels(const QImage &shot)
 {
-    int count = 0;
-    for (int y = 30; y < shot.height() - 30; y += 2)
-        for (int x = 0; x < shot.width(); x += 2)
-            count += isLetterColour(shot.pixel(x, y));
-    return count;
-}
-
-// Pixels of the stamp's star: warm yellow and orange, far from the green tile and from the
-// letters' pure colours.
-int starPixels(const QImage &shot, const QRect &area)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); y += 2)
-        for (int x = area.left(); x <= area.right(); x += 2) {
-            const QRgb c = shot.pixel(x, y);
-            count += qRed(c) > 200 && qGreen(c) > 80 && qGreen(c) < 235 && qBlue(c) < 120;
-        }
-    return count;
+    return letterPixels(shot, QRect(0, 30, shot.width(), shot.height() - 60));
 }
 
 } // namespace

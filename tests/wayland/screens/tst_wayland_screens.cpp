@@ -1,0 +1,126 @@
+// The toy under headless sway with two outputs side by side: a click on either output keeps
+// sway's shortcuts from acting, typed keys paint letters, an output plugged in is covered
+// within a second and one taken away leaves the toy playing, locked.
+#include "playpixels.h"
+#include "waylandsession.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QtTest>
+
+namespace {
+
+const QString ToyApp = QStringLiteral("com.briskel.plimzy");
+const QString ToyTitle = QStringLiteral("BRISKEL - Plimzy");
+const QString SurfaceTitle = QStringLiteral("Plimzy");
+
+struct Binding
+{
+    const char *combo; // as WaylandSession::key() takes it
+    const char *sway; // as sway's bindsym takes it
+    const char *marker;
+};
+
+// What a desktop does on these keys, reduced to leaving a trace.
+const Binding Bindings[] = {
+    { "alt+Tab", "Mod1+Tab", "alt-tab" },
+    { "logo+d", "Mod4+d", "super-d" },
+    { "ctrl+Escape", "Control+Escape", "ctrl-escape" },
+    { "alt+Escape", "Mod1+Escape", "alt-escape" },
+};
+
+QString swayConfig()
+{
+    QString config;
+    for (const Binding &binding : Bindings)
+        config += QStringLiteral("bindsym %1 exec touch %MARKERS%/%2\n")
+                      .arg(QLatin1String(binding.sway), QLatin1String(binding.marker));
+    return config;
+}
+
+} // namespace
+
+class TestWaylandScreens : public QObject
+{
+    Q_OBJECT
+
+private:
+    QStringList markers(const WaylandSession &session) const
+    {
+        return QDir(session.markers()).entryList(QDir::Files, QDir::Name);
+    }
+
+    void click(const WaylandSession &session, int x, int y)
+    {
+        QVERIFY(session.sway(QStringLiteral("seat seat0 cursor set %1 %2").arg(x).arg(y)));
+        QVERIFY(session.sway(QStringLiteral("seat seat0 cursor press button1")));
+        QVERIFY(session.sway(QStringLiteral("seat seat0 cursor release button1")));
+    }
+
+    // Types and looks, a few times over: a letter lives one second, and a screenshot of
+    // every output can take about that long on a busy machine.
+    QImage typedLetters(const WaylandSession &session, const QRect &area)
+    {
+        QImage shot;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!session.wtype({ QStringLiteral("WMWMW") }))
+                return {};
+            shot = session.screenshot();
+            if (!shot.isNull() && letterPixels(shot, area) > 2000)
+                break;
+        }
+        return shot;
+    }
+
+    void combinationsDoNothing(const WaylandSession &session)
+    {
+        for (const Binding &binding : Bindings)
+            QVERIFY(session.key(QLatin1String(binding.combo)));
+        QTest::qWait(500);
+        QCOMPARE(markers(session), QStringList());
+    }
+
+private slots:
+    void everyOutputIsTheToys()
+    {
+        WaylandSession session(swayConfig(), 2);
+        QVERIFY2(session.isReady(), qPrintable(session.errorString()));
+        QVERIFY(session.startPlimzy());
+        QVERIFY(session.waitForFocus(ToyApp));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            session.titlesOn(QStringLiteral("HEADLESS-2")), QStringList { SurfaceTitle }, 3000);
+        QCOMPARE(session.titlesOn(QStringLiteral("HEADLESS-1")), QStringList { ToyTitle });
+
+        for (const QPoint &at : { QPoint(1900, 400), QPoint(640, 400), QPoint(2000, 300) }) {
+            click(session, at.x(), at.y());
+            QTRY_COMPARE_WITH_TIMEOUT(session.focusedTitle(), at.x() < 1280 ? ToyTitle : SurfaceTitle, 2000);
+            combinationsDoNothing(session);
+        }
+        // Typed keys paint letters on the output that has the keyboard.
+        const QRect right(1280, 0, 1280, 800);
+        const QImage shot = typedLetters(session, right);
+        QVERIFY2(letterPixels(shot, right) > 2000, qPrintable(QString::number(letterPixels(shot, right))));
+        QCOMPARE(letterPixels(shot, QRect(0, 30, 1280, 740)), 0);
+
+        // An output plugged in is covered within a second.
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(session.sway(QStringLiteral("create_output")));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            session.titlesOn(QStringLiteral("HEADLESS-3")), QStringList { SurfaceTitle }, 1000);
+        qInfo("output plugged in to its surface mapped: %lld ms", clock.elapsed());
+
+        // One taken away: the toy plays on, locked.
+        QVERIFY(session.sway(QStringLiteral("output HEADLESS-2 disable")));
+        QTest::qWait(500);
+        click(session, 640, 400);
+        QTRY_COMPARE_WITH_TIMEOUT(session.focusedTitle(), ToyTitle, 2000);
+        combinationsDoNothing(session);
+        const QRect left(0, 30, 1280, 740);
+        QVERIFY(letterPixels(typedLetters(session, left), left) > 2000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWaylandScreens)
+#include "tst_wayland_screens.moc"
