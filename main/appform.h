@@ -3,8 +3,11 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 #include <vector>
 
+class BackgroundWork;
+class CheckState;
 class QAction;
 class QLabel;
 class QMenu;
@@ -96,6 +99,10 @@ private:
     QAction *Action2 = nullptr;
 
     AppIdentity m_identity;
+    // The update check's state for this run, and the threads of the check and of feedback
+    // posts. Declared in this order so the threads are stopped before the state they write goes.
+    std::unique_ptr<CheckState> m_checkState;
+    std::unique_ptr<BackgroundWork> m_backgroundWork;
     QWidget *m_client = nullptr;
     QPixmap m_tile;
 };

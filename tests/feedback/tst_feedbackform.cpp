@@ -1,4 +1,5 @@
 #include "appidentity.h"
+#include "backgroundwork.h"
 #include "feedbackform.h"
 #include "testhttpserver.h"
 
@@ -197,7 +198,8 @@ void TestFeedbackForm::isValidEmail()
 
 void TestFeedbackForm::layoutAndTexts()
 {
-    TFeedbackForm form(identity);
+    BackgroundWork work;
+    TFeedbackForm form(identity, work);
     openForm(form);
 
     QCOMPARE(form.windowTitle(), QStringLiteral("Plimzy feedback"));
@@ -315,7 +317,8 @@ void TestFeedbackForm::panelSelection()
     QFETCH(bool, like);
     QFETCH(bool, dislike);
 
-    TFeedbackForm form(identity);
+    BackgroundWork work;
+    TFeedbackForm form(identity, work);
     openForm(form);
     for (const QString &name : clicks)
         QTest::mouseClick(partWidget(form, name), Qt::LeftButton);
@@ -368,7 +371,8 @@ void TestFeedbackForm::feedbackText()
     server.setReply(200, "OK\n");
     identity.MakerHost = hostFor(server.port());
 
-    TFeedbackForm form(identity);
+    BackgroundWork work;
+    TFeedbackForm form(identity, work);
     openForm(form);
     for (const QString &name : clicks)
         QTest::mouseClick(partWidget(form, name), Qt::LeftButton);
@@ -420,7 +424,8 @@ void TestFeedbackForm::fieldsInOrder()
     server.setReply(200, "OK\n");
     identity.MakerHost = hostFor(server.port());
 
-    TFeedbackForm form(identity);
+    BackgroundWork work;
+    TFeedbackForm form(identity, work);
     openForm(form);
     QTest::mouseClick(partWidget(form, "Image2"), Qt::LeftButton);
     auto *memo = part<QPlainTextEdit>(form, "Memo1");
@@ -457,7 +462,8 @@ void TestFeedbackForm::invalidEmailIsNotSent()
     server.setReply(200, "OK\n");
     identity.MakerHost = hostFor(server.port());
 
-    TFeedbackForm form(identity);
+    BackgroundWork work;
+    TFeedbackForm form(identity, work);
     openForm(form);
     auto *memo = part<QPlainTextEdit>(form, "Memo1");
     memo->setPlainText(QStringLiteral("more animals please"));
@@ -512,7 +518,8 @@ void TestFeedbackForm::replyOutcome()
         identity.MakerHost = hostFor(closedPort());
     }
 
-    TFeedbackForm form(identity);
+    BackgroundWork work;
+    TFeedbackForm form(identity, work);
     openForm(form);
     QTest::mouseClick(partWidget(form, "Image1"), Qt::LeftButton);
     auto *memo = part<QPlainTextEdit>(form, "Memo1");
@@ -566,7 +573,8 @@ void TestFeedbackForm::busyWhilePosting()
     server.setReplyDelay(1500);
     identity.MakerHost = hostFor(server.port());
 
-    TFeedbackForm form(identity);
+    BackgroundWork work;
+    TFeedbackForm form(identity, work);
     openForm(form);
     part<QPlainTextEdit>(form, "Memo1")->setPlainText(QStringLiteral("once only"));
     auto *edit = part<QLineEdit>(form, "Edit1");
@@ -624,7 +632,8 @@ void TestFeedbackForm::escapeClosesWithoutSending()
     server.setReply(200, "OK\n");
     identity.MakerHost = hostFor(server.port());
 
-    TFeedbackForm form(identity);
+    BackgroundWork work;
+    TFeedbackForm form(identity, work);
     openForm(form);
     QTest::mouseClick(partWidget(form, "Image1"), Qt::LeftButton);
     part<QPlainTextEdit>(form, "Memo1")->setPlainText(QStringLiteral("ready to go"));
@@ -671,7 +680,8 @@ void TestFeedbackForm::memoLimitOnPaste()
     QFETCH(QString, pasted);
     QFETCH(QString, expected);
 
-    TFeedbackForm form(identity);
+    BackgroundWork work;
+    TFeedbackForm form(identity, work);
     openForm(form);
     auto *memo = part<QPlainTextEdit>(form, "Memo1");
     const QString before(initial, 'a');
@@ -695,7 +705,8 @@ void TestFeedbackForm::memoLimitOnPaste()
 void TestFeedbackForm::memoLimitOnTyping()
 {
     const int max = TFeedbackForm::MemoMaxLength;
-    TFeedbackForm form(identity);
+    BackgroundWork work;
+    TFeedbackForm form(identity, work);
     openForm(form);
     auto *memo = part<QPlainTextEdit>(form, "Memo1");
     memo->setPlainText(QString(max - 2, 'a'));
@@ -718,7 +729,8 @@ void TestFeedbackForm::memoLimitOnTyping()
 
 void TestFeedbackForm::emailLimit()
 {
-    TFeedbackForm form(identity);
+    BackgroundWork work;
+    TFeedbackForm form(identity, work);
     openForm(form);
     auto *edit = part<QLineEdit>(form, "Edit1");
     edit->setFocus();

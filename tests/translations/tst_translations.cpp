@@ -2,6 +2,7 @@
 #include "appform.h"
 #include "appidentity.h"
 #include "apptranslations.h"
+#include "backgroundwork.h"
 #include "feedbackform.h"
 #include "newver.h"
 #include "part.h"
@@ -166,7 +167,8 @@ private slots:
         AppIdentity identity = plimzy();
         identity.MakerHost = server.address(QString());
 
-        TFeedbackForm form(identity);
+        BackgroundWork work;
+        TFeedbackForm form(identity, work);
         form.open();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.windowTitle(), expected.feedbackTitle);
