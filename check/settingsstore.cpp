@@ -80,8 +80,8 @@ void SettingsStore::Write(const QString &name, const QString &text)
         if (status == QSettings::NoError)
             return;
         if (status != QSettings::FormatError)
-            throw SettingsError("cannot write the setting " + name.toStdString() + " to " + m_path.toStdString()
-                + ": " + statusText(status).toStdString());
+            throw SettingsError("cannot write the setting " + name.toStdString() + " to "
+                + m_path.toStdString() + ": " + statusText(status).toStdString());
     }
     // The old file did not parse. QSettings still rewrites it from what it could make of it, but
     // once it has reported the format error it reports nothing else, so look at the result.

@@ -6,8 +6,8 @@
 
 #include <QTimer>
 
-void updateCheckTick(QTimer *TimerChecker, QWidget *playWindow, const AppIdentity &identity, CheckState &state,
-    BackgroundWork &work)
+void updateCheckTick(QTimer *TimerChecker, QWidget *playWindow, const AppIdentity &identity,
+    CheckState &state, BackgroundWork &work)
 {
     if (state.CheckerStarted == 0) {
         state.CheckerStarted = 1;

@@ -11,5 +11,5 @@ class QWidget;
 // and once it has, stop the timer and, when the server named another version, open the update
 // notice over playWindow. identity: the program's, as the play window read it. `state` must
 // outlive `work` (see TChecker).
-void updateCheckTick(QTimer *TimerChecker, QWidget *playWindow, const AppIdentity &identity, CheckState &state,
-    BackgroundWork &work);
+void updateCheckTick(QTimer *TimerChecker, QWidget *playWindow, const AppIdentity &identity,
+    CheckState &state, BackgroundWork &work);
