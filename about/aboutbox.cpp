@@ -41,7 +41,7 @@ TAboutBox::TAboutBox(const AppIdentity &identity, QWidget *parent)
     : QDialog(parent,
         Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint)
-    , ui(std::make_unique<Ui::TAboutBox>())
+    , m_ui(std::make_unique<Ui::TAboutBox>())
     , m_identity(identity)
     , m_popups(new PopupBelow(this))
 {
@@ -49,7 +49,7 @@ TAboutBox::TAboutBox(const AppIdentity &identity, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setUpComponents();
     FormCreate();
-    m_drag = new DragToMove(this, { ui->Panel1, ui->Image1, ui->Image2, ui->Label2 });
+    m_drag = new DragToMove(this, { m_ui->Panel1, m_ui->Image1, m_ui->Image2, m_ui->Label2 });
     if (QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }
@@ -64,33 +64,33 @@ void TAboutBox::execute(const AppIdentity &identity, QWidget *parent)
 
 void TAboutBox::setUpComponents()
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setFixedSize(size());
     // Fonts in pixels and the black look are set here: a declared layout knows only points.
-    setFont(WindowFont(11));
+    setFont(windowFont(11));
     setPalette(blackPalette(Qt::white));
     // Every pixel comes from the rain's surface; Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    ui->Panel1->setPalette(blackPalette(Qt::white));
-    ui->Label2->setFont(WindowFont(16));
+    m_ui->Panel1->setPalette(blackPalette(Qt::white));
+    m_ui->Label2->setFont(windowFont(16));
     QFont linkFont = font();
     linkFont.setUnderline(true);
-    ui->Label5->setFont(linkFont);
-    ui->Label5->setPalette(blackPalette(QColor(0, 255, 0)));
+    m_ui->Label5->setFont(linkFont);
+    m_ui->Label5->setPalette(blackPalette(QColor(0, 255, 0)));
 
     tmTimer = new QTimer(this);
     tmTimer->setObjectName(QStringLiteral("tmTimer"));
     tmTimer->setInterval(50);
 
     connect(tmTimer, &QTimer::timeout, this, &TAboutBox::tmTimerTimer);
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TAboutBox::BitBtn1Click);
-    connect(ui->BitBtn2, &QPushButton::clicked, this, &TAboutBox::BitBtn2Click);
-    connect(ui->Label5, &LinkLabel::clicked, this, &TAboutBox::Label5Click);
-    connect(ui->Credits1, &QAction::triggered, this, &TAboutBox::Credits1Click);
-    connect(ui->Howtouninstall1, &QAction::triggered, this, &TAboutBox::Howtouninstall1Click);
-    connect(ui->LicensePrivacyPolicy1, &QAction::triggered, this, &TAboutBox::LicensePrivacyPolicy1Click);
-    ui->BitBtn1->installEventFilter(this);
-    ui->BitBtn2->installEventFilter(this);
+    connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TAboutBox::BitBtn1Click);
+    connect(m_ui->BitBtn2, &QPushButton::clicked, this, &TAboutBox::BitBtn2Click);
+    connect(m_ui->Label5, &LinkLabel::clicked, this, &TAboutBox::Label5Click);
+    connect(m_ui->Credits1, &QAction::triggered, this, &TAboutBox::Credits1Click);
+    connect(m_ui->Howtouninstall1, &QAction::triggered, this, &TAboutBox::Howtouninstall1Click);
+    connect(m_ui->LicensePrivacyPolicy1, &QAction::triggered, this, &TAboutBox::LicensePrivacyPolicy1Click);
+    m_ui->BitBtn1->installEventFilter(this);
+    m_ui->BitBtn2->installEventFilter(this);
 }
 
 void TAboutBox::FormCreate()
@@ -101,15 +101,15 @@ void TAboutBox::FormCreate()
     QIcon icon = QApplication::windowIcon();
     if (icon.isNull())
         icon = QIcon(QStringLiteral(":/images/appicon.png"));
-    ui->Image1->setPixmap(icon.pixmap(32, 32));
-    ui->Label2->setText(m_identity.AppProduct + QLatin1Char(' ') + m_identity.AppVersion);
-    ui->Label5->setText(m_identity.MakerHost);
-    ui->Label5->setToolTip(m_identity.makerPage(QStringLiteral("/")));
-    ui->BitBtn1->setText(tr("OK"));
-    ui->BitBtn2->setText(tr("Info"));
-    ui->Credits1->setText(tr("Credits..."));
-    ui->Howtouninstall1->setText(tr("How to uninstall..."));
-    ui->LicensePrivacyPolicy1->setText(tr("License..."));
+    m_ui->Image1->setPixmap(icon.pixmap(32, 32));
+    m_ui->Label2->setText(m_identity.AppProduct + QLatin1Char(' ') + m_identity.AppVersion);
+    m_ui->Label5->setText(m_identity.MakerHost);
+    m_ui->Label5->setToolTip(m_identity.makerPage(QStringLiteral("/")));
+    m_ui->BitBtn1->setText(tr("OK"));
+    m_ui->BitBtn2->setText(tr("Info"));
+    m_ui->Credits1->setText(tr("Credits..."));
+    m_ui->Howtouninstall1->setText(tr("How to uninstall..."));
+    m_ui->LicensePrivacyPolicy1->setText(tr("License..."));
 }
 
 void TAboutBox::paintEvent(QPaintEvent *event)
@@ -149,11 +149,11 @@ bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (watched == ui->BitBtn1)
+        if (watched == m_ui->BitBtn1)
             BitBtn1KeyDown(key);
-        else if (watched == ui->BitBtn2)
+        else if (watched == m_ui->BitBtn2)
             BitBtn2KeyDown(key);
-        if (key == Qt::Key_Escape && (watched == ui->BitBtn1 || watched == ui->BitBtn2))
+        if (key == Qt::Key_Escape && (watched == m_ui->BitBtn1 || watched == m_ui->BitBtn2))
             return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -172,7 +172,7 @@ void TAboutBox::BitBtn1KeyDown(int key)
 
 void TAboutBox::BitBtn2Click()
 {
-    m_popups->ShowPopupBelow(ui->BitBtn2, ui->PopupMenu1);
+    m_popups->ShowPopupBelow(m_ui->BitBtn2, m_ui->PopupMenu1);
 }
 
 void TAboutBox::BitBtn2KeyDown(int key)
@@ -199,7 +199,7 @@ void TAboutBox::Howtouninstall1Click()
 void TAboutBox::LicensePrivacyPolicy1Click()
 {
     // Opened as a document by the user's own viewer; the path is never part of a command.
-    const QString path = ProgramFolder() + QStringLiteral("license.txt");
+    const QString path = programFolder() + QStringLiteral("license.txt");
     if (QFileInfo(path).isFile())
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     else

@@ -38,7 +38,7 @@ protected:
 private:
     // The designed components (aboutbox.ui), named as in the window's layout; tests find them
     // by object name. The rain's timer is no widget, so it is made here.
-    std::unique_ptr<Ui::TAboutBox> ui;
+    std::unique_ptr<Ui::TAboutBox> m_ui;
     QTimer *tmTimer = nullptr;
 
     AppIdentity m_identity;

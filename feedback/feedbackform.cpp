@@ -39,7 +39,7 @@ TFeedbackForm::TFeedbackForm(const AppIdentity &identity, BackgroundWork &work, 
     : QDialog(parent,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , ui(std::make_unique<Ui::TFeedbackForm>())
+    , m_ui(std::make_unique<Ui::TFeedbackForm>())
     , m_identity(identity)
     , m_work(work)
 {
@@ -57,35 +57,35 @@ TFeedbackForm::~TFeedbackForm()
 
 void TFeedbackForm::setUpComponents()
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setFixedSize(size());
     // Fonts in pixels and the inner margins of the headings are set here: a declared layout
     // knows only points.
-    setFont(WindowFont(11));
-    ui->Panel4->setFont(WindowFont(16));
-    ui->Panel5->setFont(WindowFont(16));
-    ui->Label1->setFont(WindowFont(16));
-    ui->Label1->setContentsMargins(4, 4, 4, 0);
-    ui->Label2->setFont(WindowFont(13, true));
-    ui->Label2->setContentsMargins(4, 2, 4, 2);
-    ui->Memo1->setFont(WindowFont(13));
+    setFont(windowFont(11));
+    m_ui->Panel4->setFont(windowFont(16));
+    m_ui->Panel5->setFont(windowFont(16));
+    m_ui->Label1->setFont(windowFont(16));
+    m_ui->Label1->setContentsMargins(4, 4, 4, 0);
+    m_ui->Label2->setFont(windowFont(13, true));
+    m_ui->Label2->setContentsMargins(4, 2, 4, 2);
+    m_ui->Memo1->setFont(windowFont(13));
     QFont bold = font();
     bold.setBold(true);
-    ui->BitBtn1->setFont(bold);
+    m_ui->BitBtn1->setFont(bold);
 
-    setPanelSelected(ui->Panel4, false);
-    setPanelSelected(ui->Panel5, false);
-    for (QWidget *w : { static_cast<QWidget *>(ui->Panel4), static_cast<QWidget *>(ui->Image1),
-             static_cast<QWidget *>(ui->Panel5), static_cast<QWidget *>(ui->Image2) })
+    setPanelSelected(m_ui->Panel4, false);
+    setPanelSelected(m_ui->Panel5, false);
+    for (QWidget *w : { static_cast<QWidget *>(m_ui->Panel4), static_cast<QWidget *>(m_ui->Image1),
+             static_cast<QWidget *>(m_ui->Panel5), static_cast<QWidget *>(m_ui->Image2) })
         w->installEventFilter(this);
 
-    connect(ui->Memo1->document(), &QTextDocument::contentsChange, this, [this](int at, int, int added) {
+    connect(m_ui->Memo1->document(), &QTextDocument::contentsChange, this, [this](int at, int, int added) {
         m_lastInsertAt = at;
         m_lastInsertLength = added;
     });
-    connect(ui->Memo1, &QPlainTextEdit::textChanged, this, &TFeedbackForm::limitMemo);
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TFeedbackForm::BitBtn1Click);
-    ui->Memo1->setFocus();
+    connect(m_ui->Memo1, &QPlainTextEdit::textChanged, this, &TFeedbackForm::limitMemo);
+    connect(m_ui->BitBtn1, &QPushButton::clicked, this, &TFeedbackForm::BitBtn1Click);
+    m_ui->Memo1->setFocus();
 
     // Centred on the screen the dialog opens on, not merely over its owner.
     QScreen *screen = parent() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
@@ -99,12 +99,12 @@ void TFeedbackForm::setUpComponents()
 void TFeedbackForm::FormCreate()
 {
     setWindowTitle(tr("%1 feedback").arg(m_identity.AppProduct));
-    ui->Label1->setText(tr("We would really appreciate your feedback."));
-    ui->Label2->setText(tr("What did you like or dislike?"));
-    ui->Label3->setText(tr("Include my e-mail:"));
-    ui->BitBtn1->setText(tr("Send"));
-    ui->Panel4->setText(tr("I like it!"));
-    ui->Panel5->setText(tr("I dislike it!"));
+    m_ui->Label1->setText(tr("We would really appreciate your feedback."));
+    m_ui->Label2->setText(tr("What did you like or dislike?"));
+    m_ui->Label3->setText(tr("Include my e-mail:"));
+    m_ui->BitBtn1->setText(tr("Send"));
+    m_ui->Panel4->setText(tr("I like it!"));
+    m_ui->Panel5->setText(tr("I dislike it!"));
 }
 
 QString TFeedbackForm::FeedbackAddress() const
@@ -141,23 +141,23 @@ bool TFeedbackForm::isPanelSelected(const QLabel *panel) const
 
 void TFeedbackForm::Image1Click()
 {
-    if (!isPanelSelected(ui->Panel4))
-        setPanelSelected(ui->Panel4, true);
-    if (isPanelSelected(ui->Panel5))
-        setPanelSelected(ui->Panel5, false);
+    if (!isPanelSelected(m_ui->Panel4))
+        setPanelSelected(m_ui->Panel4, true);
+    if (isPanelSelected(m_ui->Panel5))
+        setPanelSelected(m_ui->Panel5, false);
 }
 
 void TFeedbackForm::Image2Click()
 {
-    if (!isPanelSelected(ui->Panel5))
-        setPanelSelected(ui->Panel5, true);
-    if (isPanelSelected(ui->Panel4))
-        setPanelSelected(ui->Panel4, false);
+    if (!isPanelSelected(m_ui->Panel5))
+        setPanelSelected(m_ui->Panel5, true);
+    if (isPanelSelected(m_ui->Panel4))
+        setPanelSelected(m_ui->Panel4, false);
 }
 
 void TFeedbackForm::limitMemo()
 {
-    QTextDocument *doc = ui->Memo1->document();
+    QTextDocument *doc = m_ui->Memo1->document();
     const int excess = doc->characterCount() - 1 - MemoMaxLength;
     if (excess <= 0 || m_lastInsertLength <= 0)
         return;
@@ -184,11 +184,11 @@ bool TFeedbackForm::eventFilter(QObject *watched, QEvent *event)
         auto *widget = qobject_cast<QWidget *>(watched);
         if (mouse->button() == Qt::LeftButton && widget
             && widget->rect().contains(mouse->position().toPoint())) {
-            if (watched == ui->Panel4 || watched == ui->Image1) {
+            if (watched == m_ui->Panel4 || watched == m_ui->Image1) {
                 Image1Click();
                 return true;
             }
-            if (watched == ui->Panel5 || watched == ui->Image2) {
+            if (watched == m_ui->Panel5 || watched == m_ui->Image2) {
                 Image2Click();
                 return true;
             }
@@ -212,18 +212,18 @@ void TFeedbackForm::BitBtn1Click()
         return;
 
     QString text;
-    if (isPanelSelected(ui->Panel4))
+    if (isPanelSelected(m_ui->Panel4))
         text = QStringLiteral("I like it!") + CR;
-    else if (isPanelSelected(ui->Panel5))
+    else if (isPanelSelected(m_ui->Panel5))
         text = QStringLiteral("I dislike it!") + CR;
-    text += ui->Memo1->toPlainText().trimmed();
+    text += m_ui->Memo1->toPlainText().trimmed();
 
     if (text.isEmpty()) {
         QApplication::beep();
         return;
     }
 
-    const QString email = ui->Edit1->text().trimmed();
+    const QString email = m_ui->Edit1->text().trimmed();
     if (!email.isEmpty() && !IsValidEmail(email)) {
         showBox(false, tr("Invalid e-mail address!"));
         return;
@@ -245,7 +245,7 @@ void TFeedbackForm::startPost(const QString &address, const QStringList &fields)
 {
     m_posting = true;
     m_focusBeforePost = focusWidget();
-    ui->BitBtn1->setEnabled(false);
+    m_ui->BitBtn1->setEnabled(false);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 
     // The work sees only its own copies, so it may safely outlive the dialog.
@@ -259,14 +259,14 @@ void TFeedbackForm::startPost(const QString &address, const QStringList &fields)
                 outcome->delivered = false;
             }
         },
-        this, [this, outcome] { PostDone(*outcome); });
+        this, [this, outcome] { postDone(*outcome); });
 }
 
-void TFeedbackForm::PostDone(const PostOutcome &outcome)
+void TFeedbackForm::postDone(const PostOutcome &outcome)
 {
     m_posting = false;
     QGuiApplication::restoreOverrideCursor();
-    ui->BitBtn1->setEnabled(true);
+    m_ui->BitBtn1->setEnabled(true);
     if (m_focusBeforePost)
         m_focusBeforePost->setFocus();
     m_focusBeforePost = nullptr;

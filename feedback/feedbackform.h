@@ -57,7 +57,7 @@ private:
     void Image1Click();
     void Image2Click();
     void BitBtn1Click();
-    void PostDone(const PostOutcome &outcome);
+    void postDone(const PostOutcome &outcome);
 
     void setUpComponents();
     void setPanelSelected(QLabel *panel, bool selected);
@@ -68,7 +68,7 @@ private:
 
     // The designed components (feedbackform.ui), named as in the window's layout; tests find
     // them by object name.
-    std::unique_ptr<Ui::TFeedbackForm> ui;
+    std::unique_ptr<Ui::TFeedbackForm> m_ui;
 
     AppIdentity m_identity;
     BackgroundWork &m_work;

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     try {
         if (const std::optional<QByteArray> section
-            = ReadElfSection(inputPath(), PLIMZY_VERSION_SECTION, 64 * 1024))
+            = readElfSection(inputPath(), PLIMZY_VERSION_SECTION, 64 * 1024))
             VersionBlock block(*section);
     } catch (const VersionInfoError &) {
     }

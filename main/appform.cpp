@@ -63,7 +63,7 @@ TAppForm::~TAppForm() = default;
 void TAppForm::createComponents()
 {
     resize(782, 515);
-    setFont(WindowFont(11)); // 8 points on the 96 dpi screen the window was laid out on
+    setFont(windowFont(11)); // 8 points on the 96 dpi screen the window was laid out on
     setWindowIcon(QIcon(QStringLiteral(":/images/appicon.png")));
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
@@ -185,7 +185,7 @@ void TAppForm::FormCreate(const QString &executablePath)
     try {
         TEXEVersionData data;
         ReadVersionData(executablePath, data);
-        const quint32 mostSignificant = ReadFixedFileVersion(executablePath) >> 32;
+        const quint32 mostSignificant = readFixedFileVersion(executablePath) >> 32;
         // All four texts or none: a window that knows its company but not its version would
         // build addresses and a settings key from half a name.
         m_identity.AppCompany = data.CompanyName;
@@ -332,7 +332,7 @@ void TAppForm::FormKeyPress(const QString &Key)
     // running the event loop inside a key handler, where a held key would nest handlers.
     label->repaint();
 
-    MediaPlayer1->play(ProgramFolder() + QStringLiteral("sound%1.mp3").arg(Random(8) + 1));
+    MediaPlayer1->play(programFolder() + QStringLiteral("sound%1.mp3").arg(Random(8) + 1));
 }
 
 void TAppForm::MyTimerOnTimer()
@@ -368,7 +368,7 @@ void TAppForm::Image1MouseDown()
     if (QMovie *movie = Image2->movie())
         movie->start();
     TimerClick->start();
-    MediaPlayer1->play(ProgramFolder() + QStringLiteral("click.wav"));
+    MediaPlayer1->play(programFolder() + QStringLiteral("click.wav"));
 }
 
 void TAppForm::TimerClickTimer()

@@ -41,7 +41,7 @@ QString versionText(const QString &executablePath)
 {
     TEXEVersionData data;
     ReadVersionData(executablePath, data);
-    const quint64 version = ReadFixedFileVersion(executablePath);
+    const quint64 version = readFixedFileVersion(executablePath);
     return data.ProductName + QLatin1Char(' ')
         + QStringLiteral("%1.%2.%3.%4")
               .arg(version >> 48)

@@ -22,7 +22,7 @@ TNewVer::TNewVer(const AppIdentity &identity, const QString &latestVersion, cons
     // never take the focus, or the child's keys would stop reaching the play window.
     : QWidget(playWindow,
         Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
-    , ui(std::make_unique<Ui::TNewVer>())
+    , m_ui(std::make_unique<Ui::TNewVer>())
     , m_identity(identity)
     , m_latestVersion(latestVersion)
     , m_downloadURL(downloadURL)
@@ -39,15 +39,15 @@ void TNewVer::setUpComponents()
 {
     // The window's title is never shown (no title bar, no task-bar entry); it tells the notice
     // apart from the play window for tools that list windows by name.
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
     // Fonts in pixels are set here: a declared layout knows only points.
-    ui->Label1->setFont(WindowFont(11, true, false));
-    ui->Label2->setFont(WindowFont(13, false, true));
-    connect(ui->Label2, &LinkLabel::clicked, this, &TNewVer::Label2Click);
-    connect(ui->Button1, &QPushButton::clicked, this, &TNewVer::Button1Click);
+    m_ui->Label1->setFont(windowFont(11, true, false));
+    m_ui->Label2->setFont(windowFont(13, false, true));
+    connect(m_ui->Label2, &LinkLabel::clicked, this, &TNewVer::Label2Click);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &TNewVer::Button1Click);
 
     TimerStart = new QTimer(this);
     TimerStart->setObjectName(QStringLiteral("TimerStart"));
@@ -62,7 +62,7 @@ void TNewVer::setUpComponents()
     TimerLink->setInterval(100);
     connect(TimerLink, &QTimer::timeout, this, &TNewVer::TimerLinkTimer);
 
-    m_drag = new DragToMove(this, { ui->Panel1, ui->Image1, ui->Label1, ui->Panel3 });
+    m_drag = new DragToMove(this, { m_ui->Panel1, m_ui->Image1, m_ui->Label1, m_ui->Panel3 });
 }
 
 void TNewVer::FormCreate()
@@ -72,7 +72,7 @@ void TNewVer::FormCreate()
     QIcon icon = QApplication::windowIcon();
     if (icon.isNull())
         icon = QIcon(QStringLiteral(":/images/appicon.png"));
-    ui->Image1->setPixmap(icon.pixmap(QSize(48, 48)));
+    m_ui->Image1->setPixmap(icon.pixmap(QSize(48, 48)));
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->geometry() : QRect(0, 0, ClientWidth + 10, ClientHeight + 10);
@@ -80,8 +80,8 @@ void TNewVer::FormCreate()
         = QRect(desktop.x() + desktop.width() - ClientWidth - 5, desktop.y() + 5, ClientWidth, ClientHeight);
     setGeometry(m_home);
 
-    ui->Label1->setText(tr("UPDATE AVAILABLE"));
-    ui->Label2->setText(tr("Click to download %1 %2").arg(m_identity.AppProduct, m_latestVersion));
+    m_ui->Label1->setText(tr("UPDATE AVAILABLE"));
+    m_ui->Label2->setText(tr("Click to download %1 %2").arg(m_identity.AppProduct, m_latestVersion));
 
     TimerStart->start();
     TimerClose->start();
@@ -127,13 +127,13 @@ void TNewVer::TimerCloseTimer()
 
 void TNewVer::TimerLinkTimer()
 {
-    const bool inside = ui->Label2->rect().contains(ui->Label2->mapFromGlobal(QCursor::pos()));
+    const bool inside = m_ui->Label2->rect().contains(m_ui->Label2->mapFromGlobal(QCursor::pos()));
     const QColor wanted = palette().color(inside ? QPalette::Highlight : QPalette::WindowText);
-    if (ui->Label2->palette().color(QPalette::WindowText) == wanted)
+    if (m_ui->Label2->palette().color(QPalette::WindowText) == wanted)
         return;
-    QPalette link = ui->Label2->palette();
+    QPalette link = m_ui->Label2->palette();
     link.setColor(QPalette::WindowText, wanted);
-    ui->Label2->setPalette(link);
+    m_ui->Label2->setPalette(link);
 }
 
 void TNewVer::Label2Click()

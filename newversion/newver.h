@@ -39,7 +39,7 @@ public:
 private:
     // The designed components (newver.ui), named as in the window's layout; tests find them by
     // object name. Timers are no widgets, so they are made here.
-    std::unique_ptr<Ui::TNewVer> ui;
+    std::unique_ptr<Ui::TNewVer> m_ui;
     QTimer *TimerStart = nullptr;
     QTimer *TimerClose = nullptr;
     QTimer *TimerLink = nullptr;

@@ -6,7 +6,7 @@
 // executable's own folder. Installed on Linux it is the data folder that the install put
 // beside the executable's folder (share/plimzy under the same prefix), found relative to the
 // executable, so an installation moved or unpacked anywhere still finds its files.
-QString ProgramFolder();
+QString programFolder();
 
-// ProgramFolder() for an executable in `executableFolder`.
-QString ProgramFolderOf(const QString &executableFolder);
+// programFolder() for an executable in `executableFolder`.
+QString programFolderOf(const QString &executableFolder);

@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 
-QString ProgramFolder()
+QString programFolder()
 {
-    return ProgramFolderOf(QCoreApplication::applicationDirPath());
+    return programFolderOf(QCoreApplication::applicationDirPath());
 }
 
-QString ProgramFolderOf(const QString &executableFolder)
+QString programFolderOf(const QString &executableFolder)
 {
     // The build tree has no such folder, so there the files beside the executable win.
     const QDir installed(executableFolder + QLatin1Char('/') + QStringLiteral(PLIMZY_DATA_FROM_BIN));

@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 
-QString ProgramFolder()
+QString programFolder()
 {
-    return ProgramFolderOf(QCoreApplication::applicationDirPath());
+    return programFolderOf(QCoreApplication::applicationDirPath());
 }
 
-QString ProgramFolderOf(const QString &executableFolder)
+QString programFolderOf(const QString &executableFolder)
 {
     // An installer puts everything in one folder here, as the toy has always had it.
     return executableFolder + QLatin1Char('/');

@@ -74,7 +74,7 @@ struct Section
 
 } // namespace
 
-std::optional<QByteArray> ReadElfSection(const QString &path, const QByteArray &name, qint64 maxSize)
+std::optional<QByteArray> readElfSection(const QString &path, const QByteArray &name, qint64 maxSize)
 {
     // Devices and pipes are not executables, and opening a pipe would wait for a writer.
     const QFileInfo info(path);

@@ -7,4 +7,4 @@
 // it. Every offset the file gives is checked against the file before it is used.
 // Empty optional if the file is not ELF or has no such section with contents; throws
 // VersionInfoError if the file cannot be read or its headers are damaged.
-std::optional<QByteArray> ReadElfSection(const QString &path, const QByteArray &name, qint64 maxSize);
+std::optional<QByteArray> readElfSection(const QString &path, const QByteArray &name, qint64 maxSize);

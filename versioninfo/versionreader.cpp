@@ -56,7 +56,7 @@ void ReadVersionData(const QString &path, TEXEVersionData &record)
     }
 }
 
-quint64 ReadFixedFileVersion(const QString &path)
+quint64 readFixedFileVersion(const QString &path)
 {
     const VersionResource resource(path);
     const std::optional<QByteArray> fixed = resource.value(u"\\");

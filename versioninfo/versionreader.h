@@ -11,4 +11,4 @@ void ReadVersionData(const QString &path, TEXEVersionData &record);
 // The file version from the fixed file info of the executable at `path`: dwFileVersionMS in the
 // high 32 bits (major << 16 | minor), dwFileVersionLS in the low 32 (build << 16 | revision).
 // Throws VersionInfoError.
-quint64 ReadFixedFileVersion(const QString &path);
+quint64 readFixedFileVersion(const QString &path);

@@ -10,7 +10,7 @@ constexpr qint64 maxBlockSize = 0xFFFF;
 
 QByteArray readBlock(const QString &path)
 {
-    const std::optional<QByteArray> block = ReadElfSection(path, PLIMZY_VERSION_SECTION, maxBlockSize);
+    const std::optional<QByteArray> block = readElfSection(path, PLIMZY_VERSION_SECTION, maxBlockSize);
     if (!block || block->isEmpty())
         throw VersionInfoError::resourceTypeNotFound();
     return *block;

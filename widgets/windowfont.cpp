@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-QFont WindowFont(int pixelSize, bool bold, bool underline)
+QFont windowFont(int pixelSize, bool bold, bool underline)
 {
     QFont font;
     // Tahoma is rare outside Windows: the listed faces come closest to it, and the hint covers

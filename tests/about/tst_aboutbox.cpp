@@ -1,9 +1,9 @@
 #include "aboutbox.h"
-#include "appidentity.h"
 #include "part.h"
 #include "popupbelow.h"
 #include "programfolder.h"
 #include "rain.h"
+#include "toyidentity.h"
 #include "urlcatcher.h"
 
 #include <QAction>
@@ -99,13 +99,10 @@ private:
 
 void TestAboutBox::initTestCase()
 {
-    identity.AppCompany = QStringLiteral("BRISKEL");
-    identity.AppProduct = QStringLiteral("Plimzy");
-    identity.AppTitle = QStringLiteral("BRISKEL - Plimzy");
-    identity.AppVersion = QStringLiteral("1.2");
+    identity = toyIdentity();
     identity.MakerHost = QStringLiteral("maker.test");
     // "License..." looks beside the running program, which here is this test.
-    licensePath = ProgramFolder() + QStringLiteral("license.txt");
+    licensePath = programFolder() + QStringLiteral("license.txt");
     QFile existing(licensePath);
     hadLicense = existing.open(QIODevice::ReadOnly);
     if (hadLicense)

@@ -24,7 +24,7 @@ struct StillRain
     StillRain()
     {
         window.resize(446, 374);
-        window.setFont(WindowFont(11));
+        window.setFont(windowFont(11));
         rain.RainWord = QStringLiteral("zuz");
         StartRain(rain, window, timer);
         timer.stop();

@@ -2,6 +2,7 @@
 #include "backgroundwork.h"
 #include "checker.h"
 #include "checkstate.h"
+#include "closedport.h"
 #include "machineguid.h"
 #include "postform.h"
 #include "scrambler.h"
@@ -17,7 +18,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,13 +38,6 @@ QByteArray reply(const QByteArray &version, const QByteArray &url = "https://dow
 {
     return "<version>" + version + "</version>" + lineEnd + "<url>" + url + "</url>" + lineEnd + "line two"
         + lineEnd + "<result>" + result + "</result>" + lineEnd;
-}
-
-quint16 unusedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort(); // free again once `probe` is gone
 }
 
 } // namespace
@@ -198,7 +191,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(settingsFile);
         }
-        identity.MakerHost = QStringLiteral("127.0.0.1:%1").arg(unusedPort());
+        identity.MakerHost = QStringLiteral("127.0.0.1:%1").arg(closedPort());
         QVERIFY(runChecker());
         QVERIFY(state->CheckDone);
         QCOMPARE(storedText("HowMany"), howMany);
@@ -316,7 +309,7 @@ private slots:
         QFETCH(QString, downloadUrl);
         if (!storedUrl.isNull())
             store().Write("CurrentURL", storedUrl);
-        identity.MakerHost = QStringLiteral("127.0.0.1:%1").arg(unusedPort());
+        identity.MakerHost = QStringLiteral("127.0.0.1:%1").arg(closedPort());
         QVERIFY(runChecker());
         QCOMPARE(state->DownloadURL, downloadUrl);
         QVERIFY(!state->NewVersionAvailable);
@@ -334,7 +327,7 @@ private slots:
         QFETCH(int, mode);
         std::unique_ptr<Server> server;
         if (mode < 0) {
-            identity.MakerHost = QStringLiteral("127.0.0.1:%1").arg(unusedPort());
+            identity.MakerHost = QStringLiteral("127.0.0.1:%1").arg(closedPort());
         } else {
             server = std::make_unique<Server>(Server::Tls);
             server->setMode(Server::Mode(mode));

@@ -1,7 +1,9 @@
-#include "appidentity.h"
 #include "backgroundwork.h"
+#include "closedport.h"
 #include "feedbackform.h"
+#include "part.h"
 #include "testhttpserver.h"
+#include "toyidentity.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
@@ -65,17 +66,9 @@ private:
     QTimer timer;
 };
 
-template<typename T> T *part(TFeedbackForm &form, const char *name)
-{
-    T *w = form.findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no component %s", name);
-    return w;
-}
-
 QWidget *partWidget(TFeedbackForm &form, const QString &name)
 {
-    return part<QWidget>(form, name.toLatin1().constData());
+    return part<QWidget>(&form, name.toLatin1().constData());
 }
 
 QString feedbackField(const TestHttpServer::Request &request)
@@ -84,16 +77,6 @@ QString feedbackField(const TestHttpServer::Request &request)
         if (field.first == QLatin1String("feedback"))
             return field.second;
     return QString();
-}
-
-quint16 closedPort()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        qFatal("cannot find a free port");
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
 }
 
 QString hostFor(quint16 port)
@@ -140,10 +123,7 @@ private:
 
 void TestFeedbackForm::initTestCase()
 {
-    identity.AppCompany = QStringLiteral("BRISKEL");
-    identity.AppProduct = QStringLiteral("Plimzy");
-    identity.AppTitle = QStringLiteral("BRISKEL - Plimzy");
-    identity.AppVersion = QStringLiteral("1.2");
+    identity = toyIdentity();
 }
 
 void TestFeedbackForm::cleanup()
@@ -219,19 +199,19 @@ void TestFeedbackForm::layoutAndTexts()
                        .arg(form.geometry().center().x())
                        .arg(form.geometry().center().y())));
 
-    auto *panel3 = part<QFrame>(form, "Panel3");
-    auto *panel4 = part<QLabel>(form, "Panel4");
-    auto *panel5 = part<QLabel>(form, "Panel5");
-    auto *image1 = part<QLabel>(form, "Image1");
-    auto *image2 = part<QLabel>(form, "Image2");
-    auto *label1 = part<QLabel>(form, "Label1");
-    auto *label2 = part<QLabel>(form, "Label2");
-    auto *memo = part<QPlainTextEdit>(form, "Memo1");
-    auto *panel1 = part<QFrame>(form, "Panel1");
-    auto *label3 = part<QLabel>(form, "Label3");
-    auto *edit = part<QLineEdit>(form, "Edit1");
-    auto *panel2 = part<QFrame>(form, "Panel2");
-    auto *send = part<QPushButton>(form, "BitBtn1");
+    auto *panel3 = part<QFrame>(&form, "Panel3");
+    auto *panel4 = part<QLabel>(&form, "Panel4");
+    auto *panel5 = part<QLabel>(&form, "Panel5");
+    auto *image1 = part<QLabel>(&form, "Image1");
+    auto *image2 = part<QLabel>(&form, "Image2");
+    auto *label1 = part<QLabel>(&form, "Label1");
+    auto *label2 = part<QLabel>(&form, "Label2");
+    auto *memo = part<QPlainTextEdit>(&form, "Memo1");
+    auto *panel1 = part<QFrame>(&form, "Panel1");
+    auto *label3 = part<QLabel>(&form, "Label3");
+    auto *edit = part<QLineEdit>(&form, "Edit1");
+    auto *panel2 = part<QFrame>(&form, "Panel2");
+    auto *send = part<QPushButton>(&form, "BitBtn1");
 
     QCOMPARE(panel4->text(), QStringLiteral("I like it!"));
     QCOMPARE(panel5->text(), QStringLiteral("I dislike it!"));
@@ -325,7 +305,7 @@ void TestFeedbackForm::panelSelection()
 
     const QPalette pal = form.palette();
     const auto check = [&](const char *name, bool selected) {
-        auto *panel = part<QLabel>(form, name);
+        auto *panel = part<QLabel>(&form, name);
         QCOMPARE(panel->palette().color(QPalette::Window),
             pal.color(selected ? QPalette::Highlight : QPalette::Button));
         QCOMPARE(panel->palette().color(QPalette::WindowText),
@@ -376,10 +356,10 @@ void TestFeedbackForm::feedbackText()
     openForm(form);
     for (const QString &name : clicks)
         QTest::mouseClick(partWidget(form, name), Qt::LeftButton);
-    part<QPlainTextEdit>(form, "Memo1")->setPlainText(memo);
+    part<QPlainTextEdit>(&form, "Memo1")->setPlainText(memo);
 
     BoxCatcher catcher;
-    auto *send = part<QPushButton>(form, "BitBtn1");
+    auto *send = part<QPushButton>(&form, "BitBtn1");
     QTest::mouseClick(send, Qt::LeftButton);
 
     if (sent.isEmpty()) {
@@ -428,15 +408,15 @@ void TestFeedbackForm::fieldsInOrder()
     TFeedbackForm form(identity, work);
     openForm(form);
     QTest::mouseClick(partWidget(form, "Image2"), Qt::LeftButton);
-    auto *memo = part<QPlainTextEdit>(form, "Memo1");
+    auto *memo = part<QPlainTextEdit>(&form, "Memo1");
     memo->setFocus();
     QTest::keyClicks(memo, "a & b = c; 100% fun+");
-    auto *edit = part<QLineEdit>(form, "Edit1");
+    auto *edit = part<QLineEdit>(&form, "Edit1");
     edit->setFocus();
     QTest::keyClicks(edit, typedEmail);
 
     BoxCatcher catcher;
-    QTest::mouseClick(part<QPushButton>(form, "BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>(&form, "BitBtn1"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(catcher.boxes.size(), 1, PostWaitMs);
     QCOMPARE(catcher.boxes[0].title, QStringLiteral("Success"));
 
@@ -447,8 +427,8 @@ void TestFeedbackForm::fieldsInOrder()
 
     QList<QPair<QString, QString>> expected {
         { "cmd", "feedback" },
-        { "appname", "BRISKEL - Plimzy" },
-        { "version", "1.2" },
+        { "appname", playWindowTitle() },
+        { "version", identity.AppVersion },
         { "feedback", "I dislike it!\ra & b = c; 100% fun+" },
     };
     if (!sentEmail.isEmpty())
@@ -465,13 +445,13 @@ void TestFeedbackForm::invalidEmailIsNotSent()
     BackgroundWork work;
     TFeedbackForm form(identity, work);
     openForm(form);
-    auto *memo = part<QPlainTextEdit>(form, "Memo1");
+    auto *memo = part<QPlainTextEdit>(&form, "Memo1");
     memo->setPlainText(QStringLiteral("more animals please"));
-    auto *edit = part<QLineEdit>(form, "Edit1");
+    auto *edit = part<QLineEdit>(&form, "Edit1");
     edit->setText(QStringLiteral(" dad@home "));
 
     BoxCatcher catcher;
-    QTest::mouseClick(part<QPushButton>(form, "BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>(&form, "BitBtn1"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(catcher.boxes.size(), 1, 2000);
     QCOMPARE(catcher.boxes[0].title, QStringLiteral("Failure"));
     QCOMPARE(catcher.boxes[0].text, QStringLiteral("Invalid e-mail address!"));
@@ -522,7 +502,7 @@ void TestFeedbackForm::replyOutcome()
     TFeedbackForm form(identity, work);
     openForm(form);
     QTest::mouseClick(partWidget(form, "Image1"), Qt::LeftButton);
-    auto *memo = part<QPlainTextEdit>(form, "Memo1");
+    auto *memo = part<QPlainTextEdit>(&form, "Memo1");
     memo->setFocus();
     QTest::keyClicks(memo, QStringLiteral("  The bear picture made her laugh!"));
     QTest::keyClick(memo, Qt::Key_Return);
@@ -530,9 +510,9 @@ void TestFeedbackForm::replyOutcome()
     QTest::keyClicks(memo, QStringLiteral("Thanks  "));
     const QString typed = QStringLiteral("  The bear picture made her laugh!\n\nThanks  ");
     QCOMPARE(memo->toPlainText(), typed);
-    auto *edit = part<QLineEdit>(form, "Edit1");
+    auto *edit = part<QLineEdit>(&form, "Edit1");
     edit->setText(QStringLiteral(" grandpa@example.net "));
-    auto *send = part<QPushButton>(form, "BitBtn1");
+    auto *send = part<QPushButton>(&form, "BitBtn1");
 
     BoxCatcher catcher;
     QTest::mouseClick(send, Qt::LeftButton);
@@ -558,7 +538,7 @@ void TestFeedbackForm::replyOutcome()
         QVERIFY(form.isVisible());
         QCOMPARE(memo->toPlainText(), typed);
         QCOMPARE(edit->text(), QStringLiteral(" grandpa@example.net "));
-        QCOMPARE(part<QLabel>(form, "Panel4")->frameShadow(), QFrame::Sunken);
+        QCOMPARE(part<QLabel>(&form, "Panel4")->frameShadow(), QFrame::Sunken);
         QVERIFY(send->isEnabled());
         QVERIFY(!form.isPosting());
     }
@@ -576,9 +556,9 @@ void TestFeedbackForm::busyWhilePosting()
     BackgroundWork work;
     TFeedbackForm form(identity, work);
     openForm(form);
-    part<QPlainTextEdit>(form, "Memo1")->setPlainText(QStringLiteral("once only"));
-    auto *edit = part<QLineEdit>(form, "Edit1");
-    auto *send = part<QPushButton>(form, "BitBtn1");
+    part<QPlainTextEdit>(&form, "Memo1")->setPlainText(QStringLiteral("once only"));
+    auto *edit = part<QLineEdit>(&form, "Edit1");
+    auto *send = part<QPushButton>(&form, "BitBtn1");
 
     BoxCatcher catcher;
     QElapsedTimer clock;
@@ -636,7 +616,7 @@ void TestFeedbackForm::escapeClosesWithoutSending()
     TFeedbackForm form(identity, work);
     openForm(form);
     QTest::mouseClick(partWidget(form, "Image1"), Qt::LeftButton);
-    part<QPlainTextEdit>(form, "Memo1")->setPlainText(QStringLiteral("ready to go"));
+    part<QPlainTextEdit>(&form, "Memo1")->setPlainText(QStringLiteral("ready to go"));
 
     BoxCatcher catcher;
     QWidget *target = partWidget(form, focus);
@@ -683,7 +663,7 @@ void TestFeedbackForm::memoLimitOnPaste()
     BackgroundWork work;
     TFeedbackForm form(identity, work);
     openForm(form);
-    auto *memo = part<QPlainTextEdit>(form, "Memo1");
+    auto *memo = part<QPlainTextEdit>(&form, "Memo1");
     const QString before(initial, 'a');
     memo->setPlainText(before);
     QTextCursor c = memo->textCursor();
@@ -708,7 +688,7 @@ void TestFeedbackForm::memoLimitOnTyping()
     BackgroundWork work;
     TFeedbackForm form(identity, work);
     openForm(form);
-    auto *memo = part<QPlainTextEdit>(form, "Memo1");
+    auto *memo = part<QPlainTextEdit>(&form, "Memo1");
     memo->setPlainText(QString(max - 2, 'a'));
     memo->setFocus();
     QTextCursor c = memo->textCursor();
@@ -732,7 +712,7 @@ void TestFeedbackForm::emailLimit()
     BackgroundWork work;
     TFeedbackForm form(identity, work);
     openForm(form);
-    auto *edit = part<QLineEdit>(form, "Edit1");
+    auto *edit = part<QLineEdit>(&form, "Edit1");
     edit->setFocus();
     QTest::keyClicks(edit, QString(120, 'e'));
     QCOMPARE(edit->text(), QString(TFeedbackForm::EmailMaxLength, 'e'));

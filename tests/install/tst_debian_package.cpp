@@ -1,5 +1,8 @@
 #include "fileopenwatch.h"
+#include "processgroups.h"
+#include "programrun.h"
 #include "pulseserver.h"
+#include "toyidentity.h"
 #include "x11session.h"
 
 #include <QDir>
@@ -13,20 +16,14 @@
 
 namespace {
 
-const QString PlayWindow = QStringLiteral("BRISKEL - Plimzy");
+const QString PlayWindow = playWindowTitle();
 const QString Executable = QStringLiteral("/usr/games/plimzy");
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out, err;
-    QByteArray all() const { return out + err; }
-};
-
-Run run(const QString &program, const QStringList &arguments, int timeoutMs = 60000,
+ProgramRun run(const QString &program, const QStringList &arguments, int timeoutMs = 60000,
     const QString &workingDirectory = QString(), const QStringList &environment = {})
 {
     QProcess process;
+    ProcessGroups::adopt(&process);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         env.remove(QString::fromLatin1(name));
@@ -37,20 +34,15 @@ Run run(const QString &program, const QStringList &arguments, int timeoutMs = 60
     process.setProcessEnvironment(env);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
-    process.start(program, arguments);
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        return { -1, process.readAllStandardOutput(),
-            process.readAllStandardError() + "\n(killed at the time limit)" };
-    }
-    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-        process.readAllStandardOutput(), process.readAllStandardError() };
+    ProgramRun result = runToEnd(process, program, arguments, timeoutMs);
+    if (!result.finished)
+        result.err += "\n(did not start, or killed at the time limit)";
+    return result;
 }
 
 bool packageInstalled()
 {
-    const Run status = run(QStringLiteral("dpkg-query"), { "-W", "-f=${Status}", "plimzy" });
+    const ProgramRun status = run(QStringLiteral("dpkg-query"), { "-W", "-f=${Status}", "plimzy" });
     return status.exitCode == 0 && status.out.contains("install ok installed");
 }
 
@@ -74,7 +66,7 @@ class TestDebianPackage : public QObject
     {
         if (!weInstalled)
             return;
-        const Run purged = run(QStringLiteral("apt-get"),
+        const ProgramRun purged = run(QStringLiteral("apt-get"),
             QStringList { "purge" } + AptOptions + QStringList { "plimzy" }, 300000);
         if (purged.exitCode != 0)
             qWarning("purging plimzy failed: %s", purged.all().constData());
@@ -93,7 +85,7 @@ private slots:
             QSKIP("plimzy is already installed on this machine: the test will not replace or purge it");
 
         QVERIFY(out.isValid());
-        const Run cpack = run(QStringLiteral("cpack"), { "-G", "DEB", "-B", out.path() }, 900000,
+        const ProgramRun cpack = run(QStringLiteral("cpack"), { "-G", "DEB", "-B", out.path() }, 900000,
             QStringLiteral(PLIMZY_BUILD_DIR));
         QVERIFY2(cpack.exitCode == 0, cpack.all().constData());
         const QStringList debs = QDir(out.path()).entryList({ QStringLiteral("plimzy_*.deb") }, QDir::Files);
@@ -105,7 +97,7 @@ private slots:
 
     void lintianFindsNoError()
     {
-        const Run lintian = run(QStringLiteral("lintian"), { "--fail-on", "error", deb }, 300000);
+        const ProgramRun lintian = run(QStringLiteral("lintian"), { "--fail-on", "error", deb }, 300000);
         QVERIFY2(lintian.exitCode == 0, lintian.all().constData());
         QVERIFY2(!QRegularExpression(QStringLiteral("^E: "), QRegularExpression::MultilineOption)
                       .match(QString::fromUtf8(lintian.out))
@@ -115,7 +107,7 @@ private slots:
 
     void controlFields()
     {
-        const Run fields
+        const ProgramRun fields
             = run(QStringLiteral("dpkg-deb"), { "--field", deb, "Package", "Section", "Version", "Depends" });
         QCOMPARE(fields.exitCode, 0);
         const QString text = QString::fromUtf8(fields.out);
@@ -152,7 +144,7 @@ private slots:
     {
         // Only the package itself may be new: what it depends on must be here already, or
         // purging it would leave those behind.
-        const Run simulated = run(QStringLiteral("apt-get"),
+        const ProgramRun simulated = run(QStringLiteral("apt-get"),
             QStringList { "install", "--simulate" } + AptOptions + QStringList { deb }, 300000);
         QVERIFY2(simulated.exitCode == 0, simulated.all().constData());
         QStringList newPackages;
@@ -166,13 +158,14 @@ private slots:
                                "package depends on")
                     .arg(newPackages.join(QLatin1String(", ")))));
 
-        const Run install = run(
+        const ProgramRun install = run(
             QStringLiteral("apt-get"), QStringList { "install" } + AptOptions + QStringList { deb }, 600000);
         weInstalled = packageInstalled();
         QVERIFY2(install.exitCode == 0 && weInstalled, install.all().constData());
 
         // Found through PATH as a user would, and from its installed path.
-        const Run version = run(QStringLiteral("sh"), { "-c", "PATH=/usr/games:$PATH plimzy --version" });
+        const ProgramRun version
+            = run(QStringLiteral("sh"), { "-c", "PATH=/usr/games:$PATH plimzy --version" });
         QCOMPARE(version.exitCode, 0);
         QCOMPARE(version.out, QByteArray("Plimzy " PLIMZY_VERSION "\n"));
         QVERIFY(QFileInfo::exists(QStringLiteral("/usr/share/applications/com.briskel.plimzy.desktop")));

@@ -1,3 +1,6 @@
+#include "processgroups.h"
+#include "programrun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -89,20 +92,20 @@ private slots:
             QFAIL(qPrintable(program + QStringLiteral(" is missing: run scripts/setup.sh")));
 
         QProcess process;
+        ProcessGroups::adopt(&process);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
         process.setProcessEnvironment(env);
-        process.start(program, arguments);
-        QVERIFY(process.waitForFinished(60000));
-        const QByteArray out = process.readAllStandardOutput();
-        const QByteArray err = process.readAllStandardError();
+        const ProgramRun check = runToEnd(process, program, arguments, 60000);
+        QVERIFY(check.finished);
+        const QByteArray out = check.out;
+        const QByteArray err = check.err;
         // desktop-file-validate and man say what they dislike and may still exit with 0.
         const bool complaints = program == QLatin1String("appstreamcli") ? false
             : program == QLatin1String("man")                            ? !err.isEmpty()
                                                                          : !out.isEmpty() || !err.isEmpty();
-        const bool passed
-            = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && !complaints;
+        const bool passed = check.succeeded() && !complaints;
         QVERIFY2(passed == valid, (out + err).constData());
     }
 

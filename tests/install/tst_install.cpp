@@ -1,5 +1,8 @@
 #include "fileopenwatch.h"
+#include "processgroups.h"
+#include "programrun.h"
 #include "pulseserver.h"
+#include "toyidentity.h"
 #include "x11session.h"
 
 #include <QDir>
@@ -11,32 +14,20 @@
 
 namespace {
 
-const QString PlayWindow = QStringLiteral("BRISKEL - Plimzy");
-
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out, err;
-};
+const QString PlayWindow = playWindowTitle();
 
 // Runs a program to its end with no display at all, as from a console.
-Run runHeadless(
+ProgramRun runHeadless(
     const QString &program, const QStringList &arguments, const QString &locale = QStringLiteral("C"))
 {
     QProcess process;
+    ProcessGroups::adopt(&process);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE" })
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("LC_ALL"), locale + QStringLiteral(".UTF-8"));
     process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-        process.readAllStandardOutput(), process.readAllStandardError() };
+    return runToEnd(process, program, arguments, 20000);
 }
 
 } // namespace
@@ -57,11 +48,10 @@ private slots:
     {
         QVERIFY(prefix.isValid());
         QProcess cmake;
-        cmake.setProcessChannelMode(QProcess::MergedChannels);
-        cmake.start(QStringLiteral(PLIMZY_CMAKE_COMMAND),
-            { "--install", QStringLiteral(PLIMZY_BUILD_DIR), "--prefix", prefix.path() });
-        QVERIFY(cmake.waitForFinished(120000));
-        QVERIFY2(cmake.exitCode() == 0, cmake.readAll().constData());
+        ProcessGroups::adopt(&cmake);
+        const ProgramRun install = runToEnd(cmake, QStringLiteral(PLIMZY_CMAKE_COMMAND),
+            { "--install", QStringLiteral(PLIMZY_BUILD_DIR), "--prefix", prefix.path() }, 120000);
+        QVERIFY2(install.succeeded(), install.all().constData());
     }
 
     void layout_data()
@@ -97,12 +87,12 @@ private slots:
 
     void versionAndHelpWithoutDisplay()
     {
-        const Run version = runHeadless(executable(), { QStringLiteral("--version") });
+        const ProgramRun version = runHeadless(executable(), { QStringLiteral("--version") });
         QCOMPARE(version.exitCode, 0);
         QCOMPARE(version.out, QByteArray("Plimzy " PLIMZY_VERSION "\n"));
         QCOMPARE(version.err, QByteArray());
 
-        const Run help = runHeadless(executable(), { QStringLiteral("--help") });
+        const ProgramRun help = runHeadless(executable(), { QStringLiteral("--help") });
         QCOMPARE(help.exitCode, 0);
         QVERIFY2(help.out.contains("--version") && help.out.contains("Alt+F4"), help.out.constData());
     }
@@ -134,7 +124,7 @@ private slots:
     {
         QFETCH(QString, locale);
         QFETCH(QString, words);
-        const Run help = runHeadless(executable(), { QStringLiteral("--help") }, locale);
+        const ProgramRun help = runHeadless(executable(), { QStringLiteral("--help") }, locale);
         QCOMPARE(help.exitCode, 0);
         QVERIFY2(QString::fromUtf8(help.out).contains(words), help.out.constData());
         // The version line is a name and a number in every language.

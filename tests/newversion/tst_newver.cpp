@@ -1,8 +1,8 @@
-#include "appidentity.h"
 #include "checker.h"
 #include "dragtomove.h"
 #include "newver.h"
 #include "part.h"
+#include "toyidentity.h"
 #include "urlcatcher.h"
 
 #include <QApplication>
@@ -61,10 +61,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1920, 1080));
-        identity.AppCompany = QStringLiteral("BRISKEL");
-        identity.AppProduct = QStringLiteral("Plimzy");
-        identity.AppTitle = QStringLiteral("BRISKEL - Plimzy");
-        identity.AppVersion = QStringLiteral("1.2");
+        identity = toyIdentity();
         identity.MakerHost = QStringLiteral("plimzy.example");
     }
 

@@ -1,9 +1,9 @@
-#include "appidentity.h"
 #include "backgroundwork.h"
 #include "checkstate.h"
 #include "newver.h"
 #include "postform.h"
 #include "testhttpserver.h"
+#include "toyidentity.h"
 #include "updatecheck.h"
 
 #include <QApplication>
@@ -40,10 +40,8 @@ class TestUpdateCheck : public QObject
 private slots:
     void initTestCase()
     {
-        identity.AppCompany = QStringLiteral("BRISKEL");
-        identity.AppProduct = QStringLiteral("Plimzy");
-        identity.AppTitle = QStringLiteral("BRISKEL - Plimzy");
-        identity.AppVersion = QStringLiteral("1.2");
+        identity = toyIdentity();
+        identity.AppVersion = QStringLiteral("1.2"); // the replies below name 1.2 and 1.3
         setPostFormCaFile(Server::caFile());
     }
 

@@ -51,13 +51,13 @@ private slots:
             QFile f(root.filePath(file));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        QCOMPARE(ProgramFolderOf(root.filePath(executableFolder)), root.filePath(expected));
+        QCOMPARE(programFolderOf(root.filePath(executableFolder)), root.filePath(expected));
     }
 
     void runningExecutable()
     {
         // The tests run from the build tree, where nothing is installed.
-        QCOMPARE(ProgramFolder(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+        QCOMPARE(programFolder(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     }
 };
 

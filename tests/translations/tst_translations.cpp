@@ -1,12 +1,12 @@
 #include "aboutbox.h"
 #include "appform.h"
-#include "appidentity.h"
 #include "apptranslations.h"
 #include "backgroundwork.h"
 #include "feedbackform.h"
 #include "newver.h"
 #include "part.h"
 #include "testhttpserver.h"
+#include "toyidentity.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,16 +101,6 @@ class TestTranslations : public QObject
     const Texts *translated = nullptr;
     Texts expected;
 
-    static AppIdentity plimzy()
-    {
-        AppIdentity identity;
-        identity.AppCompany = QStringLiteral("BRISKEL");
-        identity.AppProduct = QStringLiteral("Plimzy");
-        identity.AppTitle = QStringLiteral("BRISKEL - Plimzy");
-        identity.AppVersion = QStringLiteral("1.2");
-        return identity;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -124,7 +114,7 @@ private slots:
     void playWindowMenu()
     {
         TAppForm form(QCoreApplication::applicationFilePath());
-        QCOMPARE(form.windowTitle(), QStringLiteral("BRISKEL - Plimzy"));
+        QCOMPARE(form.windowTitle(), playWindowTitle());
         QCOMPARE(part<QMenu>(&form, "File1")->title(), expected.file);
         QCOMPARE(part<QAction>(&form, "Exit1")->text(), expected.exit);
         QCOMPARE(part<QMenu>(&form, "View1")->title(), expected.view);
@@ -139,7 +129,7 @@ private slots:
 
     void otherWindows()
     {
-        const AppIdentity identity = plimzy();
+        const AppIdentity identity = toyIdentity();
         TAboutBox about(identity);
         QCOMPARE(about.windowTitle(), expected.aboutTitle);
 
@@ -164,7 +154,7 @@ private slots:
         QFETCH(QString, sent);
         TestHttpServer server;
         server.setReply(200, "OK\n");
-        AppIdentity identity = plimzy();
+        AppIdentity identity = toyIdentity();
         identity.MakerHost = server.address(QString());
 
         BackgroundWork work;
@@ -191,8 +181,8 @@ private slots:
         const auto fields = server.requests()[0].fields;
         QCOMPARE(fields.size(), 4);
         QCOMPARE(fields[0], qMakePair(QStringLiteral("cmd"), QStringLiteral("feedback")));
-        QCOMPARE(fields[1], qMakePair(QStringLiteral("appname"), QStringLiteral("BRISKEL - Plimzy")));
-        QCOMPARE(fields[2], qMakePair(QStringLiteral("version"), QStringLiteral("1.2")));
+        QCOMPARE(fields[1], qMakePair(QStringLiteral("appname"), playWindowTitle()));
+        QCOMPARE(fields[2], qMakePair(QStringLiteral("version"), identity.AppVersion));
         QCOMPARE(fields[3], qMakePair(QStringLiteral("feedback"), sent));
     }
 };

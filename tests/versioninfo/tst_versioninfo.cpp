@@ -283,7 +283,7 @@ private slots:
         TEXEVersionData record;
         ReadVersionData(path, record);
         QCOMPARE(fieldsOf(record), sampleTexts("US"));
-        QCOMPARE(ReadFixedFileVersion(path), Q_UINT64_C(0x0001000200030004));
+        QCOMPARE(readFixedFileVersion(path), Q_UINT64_C(0x0001000200030004));
     }
 
     void errors_data()
@@ -462,7 +462,7 @@ private slots:
         // The fixed version comes from the same block; a missing translation list does not hurt it.
         if (message == noEntry)
             return;
-        QVERIFY_THROWS_EXCEPTION(VersionInfoError, ReadFixedFileVersion(path));
+        QVERIFY_THROWS_EXCEPTION(VersionInfoError, readFixedFileVersion(path));
     }
 
     void unreadableFile()
@@ -535,14 +535,14 @@ private slots:
         VersionBlockWriter writer;
         writer.setFileVersion(ms, ls);
         writer.setProductVersion(0x00090009, 0x00090009);
-        QCOMPARE(ReadFixedFileVersion(writeFile(elfWith(writer.block()))), quint64(ms) << 32 | ls);
+        QCOMPARE(readFixedFileVersion(writeFile(elfWith(writer.block()))), quint64(ms) << 32 | ls);
     }
 
     void fixedFileVersionMissing()
     {
         const QString path = writeFile(elfWith(rawNode("VS_VERSION_INFO", 0, {}, 0)));
         try {
-            ReadFixedFileVersion(path);
+            readFixedFileVersion(path);
             QFAIL("no error");
         } catch (const VersionInfoError &e) {
             QCOMPARE(e.message(), noEntry);
@@ -571,7 +571,7 @@ private slots:
                 "Built by " EXPECTED_COMPANY " from the " EXPECTED_PRODUCT " sources",
                 EXPECTED_PRODUCT " for " EXPECTED_SYSTEM,
             }));
-        const quint64 fixed = ReadFixedFileVersion(path);
+        const quint64 fixed = readFixedFileVersion(path);
         QCOMPARE(quint32(fixed >> 32), quint32(EXPECTED_MAJOR << 16 | EXPECTED_MINOR));
         QCOMPARE(QString("%1.%2.%3.%4")
                      .arg(fixed >> 48)
@@ -595,7 +595,7 @@ private slots:
         QCOMPARE(record.OriginalFileName, QString("plimzy"));
         for (const QString &text : fieldsOf(record))
             QVERIFY(!text.isEmpty());
-        QCOMPARE(quint32(ReadFixedFileVersion(path) >> 32), quint32(EXPECTED_MAJOR << 16 | EXPECTED_MINOR));
+        QCOMPARE(quint32(readFixedFileVersion(path) >> 32), quint32(EXPECTED_MAJOR << 16 | EXPECTED_MINOR));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "waylandsession.h"
 #include "processgroups.h"
+#include "programrun.h"
+#include "waituntil.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,19 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        if (condition())
-            return true;
-        if (clock.elapsed() >= timeoutMs)
-            return false;
-        QThread::msleep(20);
-    }
-}
 
 // The node sway has focused: the deepest one marked so.
 QJsonObject focusedNode(const QJsonObject &node)
@@ -314,14 +303,10 @@ WaylandSession::Result WaylandSession::run(
     adopt(&process);
     process.setProcessEnvironment(environment());
     process.setWorkingDirectory(m_dir.filePath(QStringLiteral("home")));
-    process.start(program, arguments);
-    if (!process.waitForStarted(5000))
-        return result;
-    const bool finished = process.waitForFinished(timeoutMs);
-    ProcessGroups::stop(&process, 1000);
-    result.ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
+    const ProgramRun run = runToEnd(process, program, arguments, timeoutMs);
+    result.ok = run.succeeded();
+    result.out = run.out;
+    result.err = run.err;
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "x11session.h"
 #include "processgroups.h"
+#include "programrun.h"
+#include "waituntil.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -119,19 +121,6 @@ X11Session::~X11Session()
         stopProcess(m_windowManager, 3000);
     if (m_server)
         stopProcess(m_server, 3000);
-}
-
-bool X11Session::waitUntil(const std::function<bool()> &condition, int timeoutMs) const
-{
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        if (condition())
-            return true;
-        if (clock.elapsed() >= timeoutMs)
-            return false;
-        QThread::msleep(20);
-    }
 }
 
 bool X11Session::connect()
@@ -388,18 +377,12 @@ X11Session::Result X11Session::run(const QString &program, const QStringList &ar
     QProcess process;
     ProcessGroups::adopt(&process);
     process.setProcessEnvironment(environment());
-    process.start(program, arguments);
-    if (!process.waitForStarted(5000))
-        return result;
-    if (!process.waitForFinished(timeoutMs)) {
-        ProcessGroups::stop(&process, 2000);
-        return result;
-    }
-    ProcessGroups::stop(&process, 2000);
-    result.finished = process.exitStatus() == QProcess::NormalExit;
-    result.exitCode = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
+    const ProgramRun run = runToEnd(process, program, arguments, timeoutMs);
+    // A program killed by a signal has no exit code, but it did finish.
+    result.finished = run.finished && process.exitStatus() == QProcess::NormalExit;
+    result.exitCode = run.exitCode;
+    result.out = run.out;
+    result.err = run.err;
     return result;
 }
 

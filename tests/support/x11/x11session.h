@@ -140,7 +140,6 @@ public:
 private:
     bool startServer(const QSize &screen);
     bool startWindowManager(const QString &keybinds);
-    bool waitUntil(const std::function<bool()> &condition, int timeoutMs) const;
     bool connect();
     QString windowName(quint32 window) const;
     quint32 clientWindowOf(quint32 window) const;
