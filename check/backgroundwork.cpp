@@ -3,92 +3,57 @@
 #include "postformabort.h"
 
 #include <QCoreApplication>
-#include <QMutex>
 #include <QThread>
 
-#include <memory>
-#include <vector>
-
-namespace {
-
-struct Running
+BackgroundWork::BackgroundWork(QObject *parent)
+    : QObject(parent)
 {
-    QThread *thread;
-    std::shared_ptr<PostFormAbort> abort;
-};
-
-struct Registry
-{
-    QMutex mutex;
-    std::vector<Running> running;
-    bool stopsAtQuit = false;
-};
-
-Registry &registry()
-{
-    static Registry r;
-    return r;
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &BackgroundWork::stop);
 }
 
-// Takes `thread` off the list; false when StopBackgroundWork() already has it.
-bool forget(QThread *thread)
+BackgroundWork::~BackgroundWork()
 {
-    Registry &r = registry();
-    QMutexLocker lock(&r.mutex);
-    for (auto it = r.running.begin(); it != r.running.end(); ++it) {
+    stop();
+}
+
+// Takes `thread` off the list; false when stop() already has it.
+bool BackgroundWork::forget(QThread *thread)
+{
+    for (auto it = m_running.begin(); it != m_running.end(); ++it) {
         if (it->thread == thread) {
-            r.running.erase(it);
+            m_running.erase(it);
             return true;
         }
     }
     return false;
 }
 
-} // namespace
-
-void StartBackgroundWork(BackgroundTask work, QObject *receiver, std::function<void()> done)
+void BackgroundWork::start(Task work, QObject *receiver, std::function<void()> done)
 {
-    Registry &r = registry();
     auto abort = std::make_shared<PostFormAbort>();
     QThread *thread = QThread::create([work = std::move(work), abort] { work(*abort); });
-    {
-        QMutexLocker lock(&r.mutex);
-        r.running.push_back({ thread, abort });
-        if (!r.stopsAtQuit && QCoreApplication::instance()) {
-            r.stopsAtQuit = true;
-            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
-                QCoreApplication::instance(), &StopBackgroundWork);
-        }
-    }
-    // Both run on the starting thread, where `thread` lives, after the work has returned.
-    QObject::connect(thread, &QThread::finished, thread, [thread] {
+    m_running.push_back({ thread, abort });
+    // Both run on this object's thread, where `thread` lives too, after the work has returned.
+    // The first one's context is `thread`, so a thread that stop() has already deleted takes
+    // its pending call with it.
+    connect(thread, &QThread::finished, thread, [this, thread] {
         if (forget(thread))
             thread->deleteLater();
     });
     if (receiver && done)
-        QObject::connect(thread, &QThread::finished, receiver, std::move(done));
+        connect(thread, &QThread::finished, receiver, std::move(done));
     thread->start();
 }
 
-void StopBackgroundWork()
+void BackgroundWork::stop()
 {
     std::vector<Running> all;
-    {
-        Registry &r = registry();
-        QMutexLocker lock(&r.mutex);
-        all.swap(r.running);
-    }
+    all.swap(m_running);
     for (const Running &work : all)
         work.abort->abort();
     for (const Running &work : all) {
         work.thread->wait();
         delete work.thread;
     }
-}
-
-int BackgroundWorkCount()
-{
-    Registry &r = registry();
-    QMutexLocker lock(&r.mutex);
-    return int(r.running.size());
 }

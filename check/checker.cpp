@@ -2,6 +2,7 @@
 
 #include "appidentity.h"
 #include "backgroundwork.h"
+#include "checkstate.h"
 #include "machineguid.h"
 #include "postform.h"
 #include "scrambler.h"
@@ -13,18 +14,7 @@
 
 #include <limits>
 
-qint32 CheckerStarted = 0;
-std::atomic<bool> CheckDone { false };
-bool NewVersionAvailable = false;
-QString LatestVersion;
-QString DownloadURL;
-QString InstalledVersion;
-qint64 LaunchCount = 0;
-QString CheckAddress;
-
 namespace {
-
-std::atomic<int> liveWorkers { 0 };
 
 // Optional values: a value that cannot be read counts as missing.
 QString readOrEmpty(const SettingsStore &store, const QString &name)
@@ -38,95 +28,96 @@ QString readOrEmpty(const SettingsStore &store, const QString &name)
 
 } // namespace
 
-bool CheckerRunning()
+TChecker::TChecker(const AppIdentity &identity, CheckState &state, BackgroundWork &work)
+    : m_title(identity.AppTitle)
+    , m_version(identity.AppVersion)
+    , m_state(state)
 {
-    return liveWorkers.load() > 0;
-}
-
-TChecker::TChecker(const AppIdentity &identity)
-    : title(identity.AppTitle)
-    , version(identity.AppVersion)
-{
-    CheckAddress = identity.makerAddress(QStringLiteral("/php/check2.php"));
-    ++liveWorkers;
-    StartBackgroundWork([this](PostFormAbort &workAbort) {
-        abort = &workAbort;
-        try {
-            Execute();
-        } catch (...) {
-            // A settings write failed before the server was asked: the run ends here and
-            // CheckDone stays unset, so no notice can follow.
-        }
-        delete this;
-        --liveWorkers;
-    });
+    m_state.CheckAddress = identity.makerAddress(QStringLiteral("/php/check2.php"));
+    m_state.m_checkerRunning.store(true, std::memory_order_relaxed);
+    try {
+        work.start([this, &state](PostFormAbort &abort) {
+            m_abort = &abort;
+            try {
+                Execute();
+            } catch (...) {
+                // A settings write failed before the server was asked: the run ends here and
+                // CheckDone stays unset, so no notice can follow.
+            }
+            delete this;
+            state.m_checkerRunning.store(false, std::memory_order_release);
+        });
+    } catch (...) {
+        m_state.m_checkerRunning.store(false, std::memory_order_relaxed);
+        throw;
+    }
 }
 
 QStringList TChecker::requestFields() const
 {
     return {
         QStringLiteral("cmd=check"),
-        QStringLiteral("appname=") + title,
-        QStringLiteral("version=") + version,
-        QStringLiteral("os=") + OsDescription(),
-        QStringLiteral("local=") + LocaleName(),
+        QStringLiteral("appname=") + m_title,
+        QStringLiteral("version=") + m_version,
+        QStringLiteral("os=") + osDescription(),
+        QStringLiteral("local=") + localeName(),
         QStringLiteral("guid=") + GetMachineGuid(),
-        QStringLiteral("howmany=") + QString::number(LaunchCount),
+        QStringLiteral("howmany=") + QString::number(m_state.LaunchCount),
     };
 }
 
 void TChecker::Execute()
 {
-    CheckDone.store(false, std::memory_order_release);
+    m_state.CheckDone.store(false, std::memory_order_release);
 
-    SettingsStore store(title);
+    SettingsStore store(m_title);
 
-    InstalledVersion = readOrEmpty(store, QStringLiteral("InstalledVersion"));
+    m_state.InstalledVersion = readOrEmpty(store, QStringLiteral("InstalledVersion"));
 
-    LaunchCount = 0;
+    m_state.LaunchCount = 0;
     bool isNumber = false;
     const qint64 stored = readOrEmpty(store, QStringLiteral("HowMany")).toLongLong(&isNumber);
     if (isNumber)
-        LaunchCount = stored;
-    if (InstalledVersion != version)
-        LaunchCount = 0;
+        m_state.LaunchCount = stored;
+    if (m_state.InstalledVersion != m_version)
+        m_state.LaunchCount = 0;
     // A counter edited up to the limit stays there instead of wrapping round.
-    if (LaunchCount < std::numeric_limits<qint64>::max())
-        ++LaunchCount;
-    store.Write(QStringLiteral("HowMany"), QString::number(LaunchCount));
+    if (m_state.LaunchCount < std::numeric_limits<qint64>::max())
+        ++m_state.LaunchCount;
+    store.Write(QStringLiteral("HowMany"), QString::number(m_state.LaunchCount));
 
-    store.Write(QStringLiteral("InstalledVersion"), version);
+    store.Write(QStringLiteral("InstalledVersion"), m_version);
 
-    DownloadURL = readOrEmpty(store, QStringLiteral("CurrentURL"));
-    if (!DownloadURL.isEmpty())
-        DownloadURL = UnscrambleText(DownloadURL, K0);
+    m_state.DownloadURL = readOrEmpty(store, QStringLiteral("CurrentURL"));
+    if (!m_state.DownloadURL.isEmpty())
+        m_state.DownloadURL = UnscrambleText(m_state.DownloadURL, K0);
 
     try {
         QString reply;
         try {
-            reply = PostForm(CheckAddress, requestFields(), CheckTimeoutMs, abort);
+            reply = PostForm(m_state.CheckAddress, requestFields(), CheckTimeoutMs, m_abort);
         } catch (...) {
             reply.clear();
         }
-        const CheckReply parsed = ParseCheckReply(reply);
+        const CheckReply parsed = parseCheckReply(reply);
         if (parsed.isValid()) {
             if (parsed.hasVersion()) {
-                LatestVersion = parsed.version();
-                store.Write(QStringLiteral("CurrentVersion"), LatestVersion);
+                m_state.LatestVersion = parsed.version();
+                store.Write(QStringLiteral("CurrentVersion"), m_state.LatestVersion);
             }
             if (parsed.hasUrl()) {
-                DownloadURL = parsed.url();
-                store.Write(QStringLiteral("CurrentURL"), ScrambleText(DownloadURL, K0));
+                m_state.DownloadURL = parsed.url();
+                store.Write(QStringLiteral("CurrentURL"), ScrambleText(m_state.DownloadURL, K0));
             }
             // Any difference counts, an older version on the server too.
-            if (LatestVersion != version && IsVersionNumber(LatestVersion)) {
-                store.Write(QStringLiteral("LastUpdateInform"), ShortDateText(QDate::currentDate()));
-                NewVersionAvailable = true;
+            if (m_state.LatestVersion != m_version && isVersionNumber(m_state.LatestVersion)) {
+                store.Write(QStringLiteral("LastUpdateInform"), shortDateText(QDate::currentDate()));
+                m_state.NewVersionAvailable = true;
             }
         }
     } catch (...) {
         // Whatever went wrong with the answer, it only means there is no new version to show.
     }
 
-    CheckDone.store(true, std::memory_order_release);
+    m_state.CheckDone.store(true, std::memory_order_release);
 }

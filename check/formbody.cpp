@@ -11,7 +11,7 @@ QByteArray formEncode(const QString &text)
 
 } // namespace
 
-QByteArray FormBody(const QStringList &fields)
+QByteArray formBody(const QStringList &fields)
 {
     QByteArrayList pairs;
     for (const QString &line : fields) {

@@ -6,4 +6,4 @@
 // "name=value" lines (split at the first "="). Lines without "=" or with an empty name are left
 // out. In names and values letters, digits and "*-._" stay, a space becomes "+", and every other
 // byte of the UTF-8 form becomes %XX; the pairs are joined with "&".
-QByteArray FormBody(const QStringList &fields);
+QByteArray formBody(const QStringList &fields);

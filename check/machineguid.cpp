@@ -11,7 +11,7 @@ const QByteArray ProgramId = QByteArray::fromHex("7f3c1a9e5b2d48c6a0e4d91b36f85c
 
 } // namespace
 
-QString MachineGuidFromId(const QByteArray &machineId)
+QString machineGuidFromId(const QByteArray &machineId)
 {
     if (machineId.isEmpty())
         return QString();
@@ -25,5 +25,5 @@ QString MachineGuidFromId(const QByteArray &machineId)
 
 QString GetMachineGuid()
 {
-    return MachineGuidFromId(QSysInfo::machineUniqueId());
+    return machineGuidFromId(QSysInfo::machineUniqueId());
 }

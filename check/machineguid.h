@@ -12,4 +12,4 @@
 QString GetMachineGuid();
 
 // The derivation itself, for a given machine id; empty for an empty id.
-QString MachineGuidFromId(const QByteArray &machineId);
+QString machineGuidFromId(const QByteArray &machineId);

@@ -232,7 +232,7 @@ QString postOnce(const QString &url, bool tls, const QByteArray &body, int timeo
 
 } // namespace
 
-void SetPostFormCaFile(const QString &path)
+void setPostFormCaFile(const QString &path)
 {
     QMutexLocker lock(&caFileMutex);
     caFileOverride = path;
@@ -241,7 +241,7 @@ void SetPostFormCaFile(const QString &path)
 QString PostForm(const QString &address, const QStringList &fields, int timeoutMs, PostFormAbort *abort)
 {
     initCurlOnce();
-    const QByteArray body = FormBody(fields);
+    const QByteArray body = formBody(fields);
     try {
         return postOnce(QStringLiteral("https://") + address, true, body, timeoutMs, abort);
     } catch (const PostFormError &tlsError) {

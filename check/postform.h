@@ -37,4 +37,4 @@ QString PostForm(
 
 // The file of CA certificates (PEM) that HTTPS peers are checked against instead of the system's
 // trust store; an empty path restores the system's store. Process-wide; meant for tests.
-void SetPostFormCaFile(const QString &path);
+void setPostFormCaFile(const QString &path);

@@ -36,6 +36,6 @@ public:
 private:
     std::unique_ptr<QSettings> open() const;
 
-    QString key;
-    QString path;
+    QString m_key;
+    QString m_path;
 };

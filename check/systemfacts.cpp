@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 
-QString FormatOsDescription(const QString &name, const QString &kernelVersion, const QString &cpuArchitecture)
+QString formatOsDescription(const QString &name, const QString &kernelVersion, const QString &cpuArchitecture)
 {
     // "6.1.0-18-amd64": major, minor, patch; missing parts count as 0.
     static const QRegularExpression numbers(QStringLiteral("^(\\d+)(?:\\.(\\d+))?(?:\\.(\\d+))?"));
@@ -22,18 +22,18 @@ QString FormatOsDescription(const QString &name, const QString &kernelVersion, c
             wide ? QStringLiteral("64-bit Edition") : QStringLiteral("32-bit Edition"));
 }
 
-QString OsDescription()
+QString osDescription()
 {
-    return FormatOsDescription(
+    return formatOsDescription(
         QSysInfo::prettyProductName(), QSysInfo::kernelVersion(), QSysInfo::currentCpuArchitecture());
 }
 
-QString LocaleName()
+QString localeName()
 {
     return QLocale::system().name().replace(QLatin1Char('_'), QLatin1Char('-'));
 }
 
-QString ShortDateText(const QDate &date)
+QString shortDateText(const QDate &date)
 {
     return QLocale::system().toString(date, QLocale::ShortFormat);
 }

@@ -8,14 +8,14 @@
 // "<name> (Version <major>.<minor>, Build <build>, 32-bit Edition|64-bit Edition)".
 // On Linux the name is the distribution's pretty name, the version the kernel's major and minor
 // numbers and the build the kernel's patch number.
-QString OsDescription();
+QString osDescription();
 
-// The pieces of OsDescription, for a given system.
-QString FormatOsDescription(
+// The pieces of osDescription, for a given system.
+QString formatOsDescription(
     const QString &name, const QString &kernelVersion, const QString &cpuArchitecture);
 
 // The user's locale as language and region joined by a hyphen ("en-US").
-QString LocaleName();
+QString localeName();
 
 // `date` in the user's short date format.
-QString ShortDateText(const QDate &date);
+QString shortDateText(const QDate &date);

@@ -15,7 +15,7 @@ QString ExtractTagValue(const QString &line, const QString &tag)
     return value;
 }
 
-QStringList SplitReplyLines(const QString &reply)
+QStringList splitReplyLines(const QString &reply)
 {
     QStringList lines;
     qsizetype start = 0;
@@ -57,10 +57,10 @@ bool hasControlCharacter(const QString &text)
 
 } // namespace
 
-CheckReply ParseCheckReply(const QString &reply)
+CheckReply parseCheckReply(const QString &reply)
 {
     CheckReply parsed;
-    parsed.lines = SplitReplyLines(reply);
+    parsed.lines = splitReplyLines(reply);
     if (parsed.lines.size() > 3)
         parsed.status = ExtractTagValue(parsed.lines.at(3), QStringLiteral("result"));
     parsed.hasControlCharacters = hasControlCharacter(parsed.version()) || hasControlCharacter(parsed.url())
@@ -68,7 +68,7 @@ CheckReply ParseCheckReply(const QString &reply)
     return parsed;
 }
 
-bool IsVersionNumber(const QString &version)
+bool isVersionNumber(const QString &version)
 {
     QString digits = version;
     digits.remove(QLatin1Char('.'));

@@ -11,7 +11,7 @@ QString ExtractTagValue(const QString &line, const QString &tag);
 
 // The reply's lines, split at CR LF, LF or a lone CR. A break at the very end closes the last
 // line rather than opening an empty one, and an empty reply has no lines.
-QStringList SplitReplyLines(const QString &reply);
+QStringList splitReplyLines(const QString &reply);
 
 // What a reply says, read by position: line 0 the version, line 1 the download address, line 3
 // the result. Lines 2 and 4 on are not read.
@@ -35,9 +35,9 @@ struct CheckReply
     QString url() const; // line 1's "url" element
 };
 
-CheckReply ParseCheckReply(const QString &reply);
+CheckReply parseCheckReply(const QString &reply);
 
 // True when `version` with its dots taken out is a whole number that fits a 32-bit signed
 // integer: digits only, at least one, no sign, blank or hex prefix. "1.3" and "10.0.2" pass;
 // "2.0b", "", ".", " 1.3" and "-1.3" do not.
-bool IsVersionNumber(const QString &version);
+bool isVersionNumber(const QString &version);

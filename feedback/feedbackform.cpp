@@ -35,12 +35,13 @@ struct TFeedbackForm::PostOutcome
     QString reply;
 };
 
-TFeedbackForm::TFeedbackForm(const AppIdentity &identity, QWidget *parent)
+TFeedbackForm::TFeedbackForm(const AppIdentity &identity, BackgroundWork &work, QWidget *parent)
     : QDialog(parent,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_ui(std::make_unique<Ui::TFeedbackForm>())
     , m_identity(identity)
+    , m_work(work)
 {
     setUpComponents();
     FormCreate();
@@ -249,7 +250,7 @@ void TFeedbackForm::startPost(const QString &address, const QStringList &fields)
 
     // The work sees only its own copies, so it may safely outlive the dialog.
     auto outcome = std::make_shared<PostOutcome>();
-    StartBackgroundWork(
+    m_work.start(
         [address, fields, outcome](PostFormAbort &abort) {
             try {
                 outcome->reply = PostForm(address, fields, FeedbackTimeoutMs, &abort);

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class BackgroundWork;
 class QLabel;
 
 namespace Ui {
@@ -17,7 +18,7 @@ class TFeedbackForm;
 // The dialog where a parent tells the maker whether they like the toy, in a few words and,
 // if they wish, with an address to answer to. Open it modally and let it go out of scope:
 //
-//     TFeedbackForm form(identity, this);
+//     TFeedbackForm form(identity, work, this);
 //     form.exec();
 //
 // The post runs on a thread of its own so the dialog keeps painting; until the answer is in,
@@ -32,7 +33,8 @@ public:
     static constexpr int FeedbackTimeoutMs = 3000;
 
     // identity: the program's name and version, sent with the feedback, and the maker's host.
-    explicit TFeedbackForm(const AppIdentity &identity, QWidget *parent = nullptr);
+    // work: where the post runs; it must outlive the dialog.
+    TFeedbackForm(const AppIdentity &identity, BackgroundWork &work, QWidget *parent = nullptr);
     ~TFeedbackForm() override;
 
     // Host and path of the feedback script on the maker's server.
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<Ui::TFeedbackForm> m_ui;
 
     AppIdentity m_identity;
+    BackgroundWork &m_work;
     bool m_posting = false;
     QPointer<QWidget> m_focusBeforePost;
     // Where the memo's latest edit put text, for cutting it back to MemoMaxLength.

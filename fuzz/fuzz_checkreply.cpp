@@ -7,9 +7,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString reply = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    const CheckReply parsed = ParseCheckReply(reply);
+    const CheckReply parsed = parseCheckReply(reply);
     if (parsed.isValid()) {
-        IsVersionNumber(parsed.version());
+        isVersionNumber(parsed.version());
         parsed.url();
     }
     const QString tag = parsed.lines.value(0).left(16);

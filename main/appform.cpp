@@ -2,6 +2,8 @@
 
 #include "aboutbox.h"
 #include "appidentity.h"
+#include "backgroundwork.h"
+#include "checkstate.h"
 #include "feedbackform.h"
 #include "keyboardguard.h"
 #include "keyboardhook.h"
@@ -37,6 +39,8 @@ TAppForm::TAppForm(const QString &executablePath, const QString &makerHost, QWid
     : QMainWindow(parent)
     , LetterLabels(LetterSlots, nullptr)
     , LetterTimers(LetterSlots, nullptr)
+    , m_checkState(std::make_unique<CheckState>())
+    , m_backgroundWork(std::make_unique<BackgroundWork>())
 {
     m_identity.MakerHost = makerHost;
     createComponents();
@@ -408,7 +412,7 @@ void TAppForm::TimerClickTimer()
 
 void TAppForm::TimerCheckerTimer()
 {
-    updateCheckTick(TimerChecker, this, m_identity);
+    updateCheckTick(TimerChecker, this, m_identity, *m_checkState, *m_backgroundWork);
 }
 
 void TAppForm::Exit1Click()
@@ -442,7 +446,7 @@ void TAppForm::Help2Click()
 
 void TAppForm::SendFeedback1Click()
 {
-    TFeedbackForm form(m_identity, this);
+    TFeedbackForm form(m_identity, *m_backgroundWork, this);
     form.exec();
 }
 

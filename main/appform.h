@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+class BackgroundWork;
+class CheckState;
 class QAction;
 class QLabel;
 class QMenu;
@@ -110,6 +112,10 @@ private:
     QAction *Action2 = nullptr;
 
     AppIdentity m_identity;
+    // The update check's state for this run, and the threads of the check and of feedback
+    // posts. Declared in this order so the threads are stopped before the state they write goes.
+    std::unique_ptr<CheckState> m_checkState;
+    std::unique_ptr<BackgroundWork> m_backgroundWork;
     QWidget *m_client = nullptr;
     QPixmap m_tile;
     // Last, so that its surfaces and their letters go before the letter tables do.

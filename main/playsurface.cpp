@@ -73,7 +73,7 @@ void PlaySurface::mousePressEvent(QMouseEvent *event)
     m_stamp->raise();
     m_stamp->movie()->start();
     m_stampTimer->start();
-    m_player->play(ProgramFolder() + QStringLiteral("click.wav"));
+    m_player->play(programFolder() + QStringLiteral("click.wav"));
 }
 
 void PlaySurface::hideStamp()

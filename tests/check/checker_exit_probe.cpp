@@ -5,7 +5,9 @@
 //     checker_exit_probe <host:port> <CA file>
 
 #include "appidentity.h"
+#include "backgroundwork.h"
 #include "checker.h"
+#include "checkstate.h"
 #include "postform.h"
 
 #include <QCoreApplication>
@@ -25,8 +27,11 @@ int main(int argc, char *argv[])
     identity.AppTitle = QStringLiteral("BRISKEL - Plimzy");
     identity.AppVersion = QStringLiteral("1.2");
     identity.MakerHost = QString::fromLocal8Bit(argv[1]);
-    SetPostFormCaFile(QString::fromLocal8Bit(argv[2]));
-    new TChecker(identity);
+    setPostFormCaFile(QString::fromLocal8Bit(argv[2]));
+    CheckState state;
+    // Stopped when the application is about to quit, as in the toy.
+    BackgroundWork work;
+    new TChecker(identity, state, work);
     std::thread reader([] {
         std::string line;
         std::getline(std::cin, line);
@@ -35,5 +40,5 @@ int main(int argc, char *argv[])
     });
     const int result = app.exec();
     reader.join();
-    return CheckerRunning() ? 3 : result;
+    return state.checkerRunning() ? 3 : result;
 }

@@ -1,6 +1,8 @@
 #include "appidentity.h"
 #include "backgroundwork.h"
 #include "checker.h"
+#include "checkstate.h"
+#include "closedport.h"
 #include "machineguid.h"
 #include "postform.h"
 #include "scrambler.h"
@@ -16,7 +18,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,18 +40,11 @@ QByteArray reply(const QByteArray &version, const QByteArray &url = "https://dow
         + lineEnd + "<result>" + result + "</result>" + lineEnd;
 }
 
-quint16 unusedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort(); // free again once `probe` is gone
-}
-
 } // namespace
 
 // The worker against a real server on 127.0.0.1, with its settings in a fresh config folder
-// for every test. The worker runs once per run of the toy, so between runs here every piece of
-// its process-wide state is set back to how a new process starts.
+// for every test. The worker runs once per run of the toy, so every run here gets a state and
+// background work of its own.
 class TestChecker : public QObject
 {
     Q_OBJECT
@@ -58,16 +52,15 @@ class TestChecker : public QObject
     std::unique_ptr<QTemporaryDir> configHome;
     AppIdentity identity;
 
-    static void resetCheckState()
+    std::unique_ptr<CheckState> state;
+    std::unique_ptr<BackgroundWork> work; // declared after the state, so it is stopped first
+
+    // What a new run of the toy starts with: a fresh state and background work of its own.
+    void newRun()
     {
-        CheckerStarted = 0;
-        CheckDone = false;
-        NewVersionAvailable = false;
-        LatestVersion.clear();
-        DownloadURL.clear();
-        InstalledVersion.clear();
-        LaunchCount = 0;
-        CheckAddress.clear();
+        work.reset();
+        state = std::make_unique<CheckState>();
+        work = std::make_unique<BackgroundWork>();
     }
 
     SettingsStore store() const { return SettingsStore(identity.AppTitle); }
@@ -84,21 +77,20 @@ class TestChecker : public QObject
     // Starts the worker and waits until its thread has ended; false when it did not end in time.
     bool runChecker(int limitMs = 15000)
     {
-        new TChecker(identity);
+        new TChecker(identity, *state, *work);
         QDeadlineTimer deadline(limitMs);
-        while (CheckerRunning() && !deadline.hasExpired())
+        while (state->checkerRunning() && !deadline.hasExpired())
             QTest::qWait(5);
-        return !CheckerRunning();
+        return !state->checkerRunning();
     }
 
     void pointAt(const Server &server) { identity.MakerHost = server.address(QString()); }
 
 private slots:
-    void initTestCase() { SetPostFormCaFile(Server::caFile()); }
+    void initTestCase() { setPostFormCaFile(Server::caFile()); }
 
     void init()
     {
-        QVERIFY(!CheckerRunning());
         configHome = std::make_unique<QTemporaryDir>();
         QVERIFY(configHome->isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome->path()));
@@ -107,7 +99,7 @@ private slots:
         identity.AppProduct = QStringLiteral("Plimzy");
         identity.AppTitle = QStringLiteral("BRISKEL - Plimzy");
         identity.AppVersion = QStringLiteral("1.2");
-        resetCheckState();
+        newRun();
     }
 
     void firstRunEver()
@@ -117,13 +109,13 @@ private slots:
         pointAt(server);
         QVERIFY(runChecker());
 
-        QVERIFY(CheckDone);
-        QVERIFY(!NewVersionAvailable);
+        QVERIFY(state->CheckDone);
+        QVERIFY(!state->NewVersionAvailable);
         QCOMPARE(storedText("HowMany"), "1");
         QCOMPARE(storedText("InstalledVersion"), "1.2");
-        QCOMPARE(InstalledVersion, QString());
-        QCOMPARE(LaunchCount, 1);
-        QCOMPARE(CheckAddress, server.address("/php/check2.php"));
+        QCOMPARE(state->InstalledVersion, QString());
+        QCOMPARE(state->LaunchCount, 1);
+        QCOMPARE(state->CheckAddress, server.address("/php/check2.php"));
     }
 
     void requestFieldsInOrder()
@@ -141,13 +133,13 @@ private slots:
             { "cmd", "check" },
             { "appname", "BRISKEL - Plimzy" },
             { "version", "1.2" },
-            { "os", OsDescription() },
-            { "local", LocaleName() },
+            { "os", osDescription() },
+            { "local", localeName() },
             { "guid", GetMachineGuid() },
             { "howmany", "1" },
         };
         QCOMPARE(requests[0].fields, expected);
-        QVERIFY(!OsDescription().isEmpty());
+        QVERIFY(!osDescription().isEmpty());
     }
 
     void thirdStartThenNewVersion()
@@ -156,21 +148,21 @@ private slots:
         server.setReply(200, reply("1.3"));
         pointAt(server);
         for (int start = 1; start <= 3; ++start) {
-            resetCheckState();
+            newRun();
             QVERIFY(runChecker());
             QCOMPARE(storedText("HowMany"), QString::number(start));
         }
-        QCOMPARE(InstalledVersion, "1.2");
+        QCOMPARE(state->InstalledVersion, "1.2");
         QCOMPARE(server.requests().at(2).fields.last(), qMakePair(QString("howmany"), QString("3")));
 
         identity.AppVersion = QStringLiteral("1.3");
-        resetCheckState();
+        newRun();
         QVERIFY(runChecker());
         QCOMPARE(storedText("HowMany"), "1");
         QCOMPARE(storedText("InstalledVersion"), "1.3");
-        QCOMPARE(InstalledVersion, "1.2"); // what this run found
+        QCOMPARE(state->InstalledVersion, "1.2"); // what this run found
         QCOMPARE(server.requests().at(3).fields.last(), qMakePair(QString("howmany"), QString("1")));
-        QVERIFY(!NewVersionAvailable); // the server's version is now the installed one
+        QVERIFY(!state->NewVersionAvailable); // the server's version is now the installed one
     }
 
     void launchCounter_data()
@@ -199,9 +191,9 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(settingsFile);
         }
-        identity.MakerHost = QStringLiteral("127.0.0.1:%1").arg(unusedPort());
+        identity.MakerHost = QStringLiteral("127.0.0.1:%1").arg(closedPort());
         QVERIFY(runChecker());
-        QVERIFY(CheckDone);
+        QVERIFY(state->CheckDone);
         QCOMPARE(storedText("HowMany"), howMany);
         QCOMPARE(storedText("InstalledVersion"), "1.2");
     }
@@ -268,8 +260,8 @@ private slots:
         QVERIFY(runChecker());
         const QDate after = QDate::currentDate();
 
-        QVERIFY(CheckDone);
-        QCOMPARE(NewVersionAvailable, notice);
+        QVERIFY(state->CheckDone);
+        QCOMPARE(state->NewVersionAvailable, notice);
         QCOMPARE(storedText("HowMany"), "1");
         QCOMPARE(storedText("InstalledVersion"), "1.2");
         QCOMPARE(stored("CurrentVersion"), currentVersion);
@@ -277,14 +269,14 @@ private slots:
             const QString scrambled = stored("CurrentURL").toString();
             QCOMPARE(scrambled, ScrambleText(currentUrl.toString(), K0));
             QCOMPARE(UnscrambleText(scrambled, K0), currentUrl.toString());
-            QCOMPARE(DownloadURL, currentUrl.toString());
+            QCOMPARE(state->DownloadURL, currentUrl.toString());
         } else {
             QVERIFY(!stored("CurrentURL").isValid());
         }
         if (notice) {
-            QCOMPARE(LatestVersion, currentVersion.toString());
+            QCOMPARE(state->LatestVersion, currentVersion.toString());
             const QString day = stored("LastUpdateInform").toString();
-            QVERIFY2(day == ShortDateText(before) || day == ShortDateText(after), qPrintable(day));
+            QVERIFY2(day == shortDateText(before) || day == shortDateText(after), qPrintable(day));
         } else {
             QVERIFY(!stored("LastUpdateInform").isValid());
         }
@@ -296,8 +288,8 @@ private slots:
         server.setReply(200, NewerReply);
         pointAt(server);
         QVERIFY(runChecker());
-        QVERIFY(NewVersionAvailable);
-        QCOMPARE(DownloadURL, "https://downloads.example/plimzy-1.3.exe");
+        QVERIFY(state->NewVersionAvailable);
+        QCOMPARE(state->DownloadURL, "https://downloads.example/plimzy-1.3.exe");
         QCOMPARE(server.requestCount(), 1);
     }
 
@@ -317,10 +309,10 @@ private slots:
         QFETCH(QString, downloadUrl);
         if (!storedUrl.isNull())
             store().Write("CurrentURL", storedUrl);
-        identity.MakerHost = QStringLiteral("127.0.0.1:%1").arg(unusedPort());
+        identity.MakerHost = QStringLiteral("127.0.0.1:%1").arg(closedPort());
         QVERIFY(runChecker());
-        QCOMPARE(DownloadURL, downloadUrl);
-        QVERIFY(!NewVersionAvailable);
+        QCOMPARE(state->DownloadURL, downloadUrl);
+        QVERIFY(!state->NewVersionAvailable);
     }
 
     void serverDown_data()
@@ -335,7 +327,7 @@ private slots:
         QFETCH(int, mode);
         std::unique_ptr<Server> server;
         if (mode < 0) {
-            identity.MakerHost = QStringLiteral("127.0.0.1:%1").arg(unusedPort());
+            identity.MakerHost = QStringLiteral("127.0.0.1:%1").arg(closedPort());
         } else {
             server = std::make_unique<Server>(Server::Tls);
             server->setMode(Server::Mode(mode));
@@ -346,9 +338,9 @@ private slots:
         clock.start();
         QVERIFY(runChecker());
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(CheckDone);
-        QVERIFY(!NewVersionAvailable);
-        QCOMPARE(LatestVersion, QString());
+        QVERIFY(state->CheckDone);
+        QVERIFY(!state->NewVersionAvailable);
+        QCOMPARE(state->LatestVersion, QString());
         QCOMPARE(storedText("HowMany"), "1");
         QCOMPARE(storedText("InstalledVersion"), "1.2");
         QCOMPARE(storedText("CurrentVersion"), "1.0"); // untouched
@@ -369,42 +361,51 @@ private slots:
         qInfo("gave up after %lld ms", took);
         QVERIFY2(took >= CheckTimeoutMs - 100 && took < 4 * CheckTimeoutMs + 2000,
             qPrintable(QString::number(took)));
-        QVERIFY(CheckDone);
-        QVERIFY(!NewVersionAvailable);
+        QVERIFY(state->CheckDone);
+        QVERIFY(!state->NewVersionAvailable);
         QCOMPARE(server.requestCount(), 1);
         QCOMPARE(storedText("HowMany"), "1");
     }
 
-    // Stopping the background work (as quitting does) wakes a worker that waits for the server:
-    // it ends at once, well inside its time-out, and goes away.
+    // Stopping the background work (as quitting does, or the play window going away) wakes a
+    // worker that waits for the server: it ends at once, well inside its time-out, and goes away.
     void stopWakesAWaitingWorker_data()
     {
         QTest::addColumn<Server::Transport>("transport");
-        QTest::newRow("TLS reply") << Server::Tls; // waiting for the reply
-        QTest::newRow("plain") << Server::Plain; // waiting in the TLS handshake
+        QTest::addColumn<bool>("ownerGoes"); // the work's owner lets it go instead of calling stop()
+        QTest::newRow("TLS reply") << Server::Tls << false; // waiting for the reply
+        QTest::newRow("plain") << Server::Plain << false; // waiting in the TLS handshake
+        QTest::newRow("TLS reply, owner goes") << Server::Tls << true;
+        QTest::newRow("plain, owner goes") << Server::Plain << true;
     }
 
     void stopWakesAWaitingWorker()
     {
         QFETCH(Server::Transport, transport);
+        QFETCH(bool, ownerGoes);
         Server server(transport);
         server.setMode(Server::NeverAnswer);
         pointAt(server);
-        new TChecker(identity);
+        new TChecker(identity, *state, *work);
         if (transport == Server::Tls)
             QVERIFY(server.waitForRequests(1, CheckTimeoutMs));
         else
             QTRY_VERIFY_WITH_TIMEOUT(server.connectionCount() == 1, CheckTimeoutMs);
         QTest::qWait(200);
-        QVERIFY(CheckerRunning());
+        QVERIFY(state->checkerRunning());
+        QCOMPARE(work->count(), 1);
         QElapsedTimer clock;
         clock.start();
-        StopBackgroundWork();
+        if (ownerGoes) {
+            work.reset();
+        } else {
+            work->stop();
+            QCOMPARE(work->count(), 0);
+        }
         const qint64 took = clock.elapsed();
         QVERIFY2(took < 2000, qPrintable(QString::number(took)));
-        QVERIFY(!CheckerRunning());
-        QCOMPARE(BackgroundWorkCount(), 0);
-        QVERIFY(!NewVersionAvailable);
+        QVERIFY(!state->checkerRunning());
+        QVERIFY(!state->NewVersionAvailable);
         QCOMPARE(storedText("HowMany"), "1");
         // Aborted means no second attempt over plain HTTP either.
         QCOMPARE(server.connectionCount(), 1);
@@ -425,10 +426,10 @@ private slots:
         server.setReply(200, NewerReply);
         pointAt(server);
         QVERIFY(runChecker());
-        QVERIFY(!CheckDone);
-        QVERIFY(!NewVersionAvailable);
+        QVERIFY(!state->CheckDone);
+        QVERIFY(!state->NewVersionAvailable);
         QCOMPARE(server.connectionCount(), 0);
-        QCOMPARE(LaunchCount, 1);
+        QCOMPARE(state->LaunchCount, 1);
     }
 
     // The toy may quit while the worker still waits for the server: the process must end at

@@ -44,7 +44,7 @@ class TestPostForm : public QObject
     const int timeout = 3000;
 
 private slots:
-    void init() { SetPostFormCaFile(Server::caFile()); }
+    void init() { setPostFormCaFile(Server::caFile()); }
 
     void tlsPostSendsBodyAndHeaders()
     {
@@ -177,7 +177,7 @@ private slots:
     // anything is sent, and the plain attempt then hits a TLS port and fails too.
     void untrustedCertificateIsRefused()
     {
-        SetPostFormCaFile(QString());
+        setPostFormCaFile(QString());
         Server server(Server::Tls);
         const QString error = postError(server.address("/x"), { "secret=1" }, timeout);
         QVERIFY(!error.isNull());

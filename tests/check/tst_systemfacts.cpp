@@ -57,12 +57,12 @@ private slots:
         QFETCH(QString, kernel);
         QFETCH(QString, arch);
         QFETCH(QString, text);
-        QCOMPARE(FormatOsDescription(name, kernel, arch), text);
+        QCOMPARE(formatOsDescription(name, kernel, arch), text);
     }
 
     void thisSystemsDescription()
     {
-        const QString text = OsDescription();
+        const QString text = ::osDescription();
         QVERIFY2(QRegularExpression(
                      QStringLiteral("^.+ \\(Version \\d+\\.\\d+, Build \\d+, (32|64)-bit Edition\\)$"))
                      .match(text)
@@ -71,9 +71,9 @@ private slots:
     }
 
     // main() puts the process in LC_ALL=en_US.UTF-8 (see below).
-    void localeName() { QCOMPARE(LocaleName(), "en-US"); }
+    void localeName() { QCOMPARE(::localeName(), "en-US"); }
 
-    void shortDate() { QCOMPARE(ShortDateText(QDate(2026, 12, 5)), "12/5/26"); }
+    void shortDate() { QCOMPARE(shortDateText(QDate(2026, 12, 5)), "12/5/26"); }
 
     void otherLocaleAtStart()
     {
@@ -90,16 +90,16 @@ private slots:
     void machineGuid()
     {
         const QByteArray id = "0123456789abcdef0123456789abcdef";
-        const QString guid = MachineGuidFromId(id);
+        const QString guid = machineGuidFromId(id);
         QVERIFY2(QRegularExpression(
                      QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"))
                      .match(guid)
                      .hasMatch(),
             qPrintable(guid));
-        QCOMPARE(MachineGuidFromId(id), guid); // stable
-        QVERIFY(MachineGuidFromId("0123456789abcdef0123456789abcdee") != guid);
+        QCOMPARE(machineGuidFromId(id), guid); // stable
+        QVERIFY(machineGuidFromId("0123456789abcdef0123456789abcdee") != guid);
         QVERIFY(!guid.contains(QString::fromLatin1(id.left(8))));
-        QCOMPARE(MachineGuidFromId(QByteArray()), QString());
+        QCOMPARE(machineGuidFromId(QByteArray()), QString());
         QCOMPARE(GetMachineGuid().isEmpty(), QSysInfo::machineUniqueId().isEmpty());
     }
 };
@@ -108,7 +108,7 @@ int main(int argc, char *argv[])
 {
     if (argc == 2 && std::strcmp(argv[1], "--print-locale") == 0) {
         QCoreApplication app(argc, argv);
-        std::printf("%s %s\n", qPrintable(LocaleName()), qPrintable(ShortDateText(QDate(2026, 12, 5))));
+        std::printf("%s %s\n", qPrintable(localeName()), qPrintable(shortDateText(QDate(2026, 12, 5))));
         return 0;
     }
     // The system locale is read once, from the environment the process started with.

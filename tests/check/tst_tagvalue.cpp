@@ -79,7 +79,7 @@ private slots:
     {
         QFETCH(QString, reply);
         QFETCH(QStringList, lines);
-        QCOMPARE(SplitReplyLines(reply), lines);
+        QCOMPARE(::splitReplyLines(reply), lines);
     }
 
     void parseCheckReply_data()
@@ -137,7 +137,7 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(QString, version);
         QFETCH(QString, url);
-        const CheckReply parsed = ParseCheckReply(reply);
+        const CheckReply parsed = ::parseCheckReply(reply);
         QCOMPARE(parsed.isValid(), valid);
         QCOMPARE(parsed.version(), version);
         QCOMPARE(parsed.url(), url);
@@ -169,7 +169,7 @@ private slots:
     {
         QFETCH(QString, version);
         QFETCH(bool, number);
-        QCOMPARE(IsVersionNumber(version), number);
+        QCOMPARE(::isVersionNumber(version), number);
     }
 };
 

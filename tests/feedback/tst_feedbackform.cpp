@@ -1,3 +1,4 @@
+#include "backgroundwork.h"
 #include "closedport.h"
 #include "feedbackform.h"
 #include "part.h"
@@ -177,7 +178,8 @@ void TestFeedbackForm::isValidEmail()
 
 void TestFeedbackForm::layoutAndTexts()
 {
-    TFeedbackForm form(identity);
+    BackgroundWork work;
+    TFeedbackForm form(identity, work);
     openForm(form);
 
     QCOMPARE(form.windowTitle(), QStringLiteral("Plimzy feedback"));
@@ -295,7 +297,8 @@ void TestFeedbackForm::panelSelection()
     QFETCH(bool, like);
     QFETCH(bool, dislike);
 
-    TFeedbackForm form(identity);
+    BackgroundWork work;
+    TFeedbackForm form(identity, work);
     openForm(form);
     for (const QString &name : clicks)
         QTest::mouseClick(partWidget(form, name), Qt::LeftButton);
@@ -348,7 +351,8 @@ void TestFeedbackForm::feedbackText()
     server.setReply(200, "OK\n");
     identity.MakerHost = hostFor(server.port());
 
-    TFeedbackForm form(identity);
+    BackgroundWork work;
+    TFeedbackForm form(identity, work);
     openForm(form);
     for (const QString &name : clicks)
         QTest::mouseClick(partWidget(form, name), Qt::LeftButton);
@@ -400,7 +404,8 @@ void TestFeedbackForm::fieldsInOrder()
     server.setReply(200, "OK\n");
     identity.MakerHost = hostFor(server.port());
 
-    TFeedbackForm form(identity);
+    BackgroundWork work;
+    TFeedbackForm form(identity, work);
     openForm(form);
     QTest::mouseClick(partWidget(form, "Image2"), Qt::LeftButton);
     auto *memo = part<QPlainTextEdit>(&form, "Memo1");
@@ -437,7 +442,8 @@ void TestFeedbackForm::invalidEmailIsNotSent()
     server.setReply(200, "OK\n");
     identity.MakerHost = hostFor(server.port());
 
-    TFeedbackForm form(identity);
+    BackgroundWork work;
+    TFeedbackForm form(identity, work);
     openForm(form);
     auto *memo = part<QPlainTextEdit>(&form, "Memo1");
     memo->setPlainText(QStringLiteral("more animals please"));
@@ -492,7 +498,8 @@ void TestFeedbackForm::replyOutcome()
         identity.MakerHost = hostFor(closedPort());
     }
 
-    TFeedbackForm form(identity);
+    BackgroundWork work;
+    TFeedbackForm form(identity, work);
     openForm(form);
     QTest::mouseClick(partWidget(form, "Image1"), Qt::LeftButton);
     auto *memo = part<QPlainTextEdit>(&form, "Memo1");
@@ -546,7 +553,8 @@ void TestFeedbackForm::busyWhilePosting()
     server.setReplyDelay(1500);
     identity.MakerHost = hostFor(server.port());
 
-    TFeedbackForm form(identity);
+    BackgroundWork work;
+    TFeedbackForm form(identity, work);
     openForm(form);
     part<QPlainTextEdit>(&form, "Memo1")->setPlainText(QStringLiteral("once only"));
     auto *edit = part<QLineEdit>(&form, "Edit1");
@@ -604,7 +612,8 @@ void TestFeedbackForm::escapeClosesWithoutSending()
     server.setReply(200, "OK\n");
     identity.MakerHost = hostFor(server.port());
 
-    TFeedbackForm form(identity);
+    BackgroundWork work;
+    TFeedbackForm form(identity, work);
     openForm(form);
     QTest::mouseClick(partWidget(form, "Image1"), Qt::LeftButton);
     part<QPlainTextEdit>(&form, "Memo1")->setPlainText(QStringLiteral("ready to go"));
@@ -651,7 +660,8 @@ void TestFeedbackForm::memoLimitOnPaste()
     QFETCH(QString, pasted);
     QFETCH(QString, expected);
 
-    TFeedbackForm form(identity);
+    BackgroundWork work;
+    TFeedbackForm form(identity, work);
     openForm(form);
     auto *memo = part<QPlainTextEdit>(&form, "Memo1");
     const QString before(initial, 'a');
@@ -675,7 +685,8 @@ void TestFeedbackForm::memoLimitOnPaste()
 void TestFeedbackForm::memoLimitOnTyping()
 {
     const int max = TFeedbackForm::MemoMaxLength;
-    TFeedbackForm form(identity);
+    BackgroundWork work;
+    TFeedbackForm form(identity, work);
     openForm(form);
     auto *memo = part<QPlainTextEdit>(&form, "Memo1");
     memo->setPlainText(QString(max - 2, 'a'));
@@ -698,7 +709,8 @@ void TestFeedbackForm::memoLimitOnTyping()
 
 void TestFeedbackForm::emailLimit()
 {
-    TFeedbackForm form(identity);
+    BackgroundWork work;
+    TFeedbackForm form(identity, work);
     openForm(form);
     auto *edit = part<QLineEdit>(&form, "Edit1");
     edit->setFocus();

@@ -4,6 +4,7 @@
 #include "keyboardhook.h"
 #include "lockstate.h"
 #include "part.h"
+#include "testhttpserver.h"
 #include "urlcatcher.h"
 #include "versionblockwriter.h"
 #include "versionreader.h"
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMovie>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -519,6 +521,36 @@ private slots:
         QCursor::setPos(QPoint(500, 400));
         QTest::mousePress(part<QLabel>(form.get(), "Image2"), Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(part<QLabel>(form.get(), "Image2")->pos(), shown);
+    }
+
+    // The play window owns its update check: when the window goes while the check still waits
+    // for the server, the check is aborted and the window does not wait out the time-outs.
+    void closingWhileTheCheckWaitsDoesNotWait()
+    {
+        // The check counts this start in the settings: keep them out of the user's.
+        QTemporaryDir configHome;
+        const bool hadConfigHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        const QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+        const auto restore = qScopeGuard([&] {
+            if (hadConfigHome)
+                qputenv("XDG_CONFIG_HOME", oldConfigHome);
+            else
+                qunsetenv("XDG_CONFIG_HOME");
+        });
+        TestHttpServer server; // plain: the HTTPS attempt waits in its handshake
+        server.setMode(TestHttpServer::NeverAnswer);
+        auto waiting
+            = std::make_unique<TAppForm>(QCoreApplication::applicationFilePath(), server.address(QString()));
+        waiting->show();
+        QTRY_COMPARE_WITH_TIMEOUT(server.connectionCount(), 1, 5000); // the first tick, after a second
+        QTest::qWait(200);
+        QElapsedTimer clock;
+        clock.start();
+        waiting.reset();
+        const qint64 took = clock.elapsed();
+        QVERIFY2(took < 2000, qPrintable(QString::number(took)));
+        QCOMPARE(server.connectionCount(), 1); // no second attempt over plain HTTP
     }
 };
 

@@ -1,4 +1,5 @@
-#include "checker.h"
+#include "backgroundwork.h"
+#include "checkstate.h"
 #include "newver.h"
 #include "postform.h"
 #include "testhttpserver.h"
@@ -24,6 +25,8 @@ class TestUpdateCheck : public QObject
 
     AppIdentity identity;
     std::unique_ptr<QTemporaryDir> configHome;
+    std::unique_ptr<CheckState> state;
+    std::unique_ptr<BackgroundWork> work; // declared after the state, so it is stopped first
     std::unique_ptr<QWidget> play;
     std::unique_ptr<QTimer> timer;
     int ticks = 0;
@@ -39,20 +42,16 @@ private slots:
     {
         identity = toyIdentity();
         identity.AppVersion = QStringLiteral("1.2"); // the replies below name 1.2 and 1.3
-        SetPostFormCaFile(Server::caFile());
+        setPostFormCaFile(Server::caFile());
     }
 
     void init()
     {
-        QVERIFY(!CheckerRunning());
         configHome = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome->path()));
-        // What a new process starts with.
-        CheckerStarted = 0;
-        CheckDone = false;
-        NewVersionAvailable = false;
-        LatestVersion.clear();
-        DownloadURL.clear();
+        // What a new run of the toy starts with.
+        state = std::make_unique<CheckState>();
+        work = std::make_unique<BackgroundWork>();
 
         play = std::make_unique<QWidget>();
         play->resize(640, 480);
@@ -62,7 +61,7 @@ private slots:
         timer->setInterval(20);
         connect(timer.get(), &QTimer::timeout, [this] {
             ++ticks;
-            updateCheckTick(timer.get(), play.get(), identity);
+            updateCheckTick(timer.get(), play.get(), identity, *state, *work);
         });
     }
 
@@ -70,7 +69,9 @@ private slots:
     {
         timer.reset();
         play.reset();
-        QTRY_VERIFY_WITH_TIMEOUT(!CheckerRunning(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!state->checkerRunning(), 30000);
+        work.reset();
+        state.reset();
     }
 
     void firstTickOnlyStartsTheWorker()
@@ -78,11 +79,11 @@ private slots:
         Server server(Server::Tls);
         server.setReply(200, reply("1.3"));
         identity.MakerHost = server.address(QString());
-        updateCheckTick(timer.get(), play.get(), identity);
-        QCOMPARE(CheckerStarted, 1);
+        updateCheckTick(timer.get(), play.get(), identity, *state, *work);
+        QCOMPARE(state->CheckerStarted, 1);
         QVERIFY(!play->findChild<TNewVer *>());
         QVERIFY(server.waitForRequests(1, 5000));
-        QTRY_VERIFY_WITH_TIMEOUT(CheckDone.load(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(state->CheckDone.load(), 5000);
         QVERIFY(!play->findChild<TNewVer *>()); // only a later tick opens it
     }
 
@@ -110,7 +111,7 @@ private slots:
         identity.MakerHost = server.address(QString());
         timer->start();
         QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 5000);
-        QVERIFY(CheckDone);
+        QVERIFY(state->CheckDone);
         QVERIFY(!play->findChild<TNewVer *>());
         QCOMPARE(server.requestCount(), 1);
     }
@@ -127,12 +128,12 @@ private slots:
         server.setReply(200, reply("1.3"));
         identity.MakerHost = server.address(QString());
         timer->start();
-        QTRY_VERIFY_WITH_TIMEOUT(CheckerStarted == 1 && !CheckerRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(state->CheckerStarted == 1 && !state->checkerRunning(), 5000);
         const int before = ticks;
         QTest::qWait(200);
         QVERIFY(timer->isActive());
         QVERIFY(ticks > before);
-        QVERIFY(!CheckDone);
+        QVERIFY(!state->CheckDone);
         QVERIFY(!play->findChild<TNewVer *>());
         QCOMPARE(server.connectionCount(), 0);
     }

@@ -1,6 +1,7 @@
 #include "aboutbox.h"
 #include "appform.h"
 #include "apptranslations.h"
+#include "backgroundwork.h"
 #include "feedbackform.h"
 #include "newver.h"
 #include "part.h"
@@ -162,7 +163,8 @@ private slots:
         AppIdentity identity = toyIdentity();
         identity.MakerHost = server.address(QString());
 
-        TFeedbackForm form(identity);
+        BackgroundWork work;
+        TFeedbackForm form(identity, work);
         form.open();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.windowTitle(), expected.feedbackTitle);
