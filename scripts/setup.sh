@@ -20,13 +20,13 @@ run_packages=(
 
 test_packages=(
   openssl  # the test HTTPS server's certificate
-  dbus-daemon  # a private bus with a stand-in for logind (the power keys)
+  dbus-daemon  # private buses: a stand-in for logind (the power keys), GNOME's session bus
   pulseaudio pulseaudio-utils  # a private sound server with a null sink, and parec to listen
   xvfb xauth openbox xdotool x11-utils x11-xserver-utils xterm imagemagick  # X11 end-to-end tests
   sway wtype grim passwd  # Wayland end-to-end tests (passwd: useradd for sway's unprivileged user)
   # the same on GNOME (gnome-shell and bare mutter, keys through mutter's remote-desktop
   # D-Bus interface) and KDE (kwin, keys through its fake-input protocol)
-  gnome-shell mutter dbus-daemon python3-dbus kwin-wayland plasma-wayland-protocols
+  gnome-shell mutter python3-dbus kwin-wayland plasma-wayland-protocols
   dpkg-dev file lintian desktop-file-utils appstream man-db  # install and package checks
   clang libclang-rt-14-dev llvm ccache  # sanitizer and fuzz builds: ASan, UBSan, libFuzzer, llvm-symbolizer
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev  # the Windows sources compiled (not linked)
