@@ -276,7 +276,7 @@ void WaylandKeyboardGuard::onInactive(void *data, zwp_keyboard_shortcuts_inhibit
 GuardKeyEvent WaylandKeyboardGuard::guardEventOf(const QKeyEvent &event)
 {
     // Qt's Wayland platform hands on the key's symbol as the native virtual key.
-    quint32 vkCode = VirtualKeyFromKeysym(event.nativeVirtualKey());
+    quint32 vkCode = virtualKeyFromKeysym(event.nativeVirtualKey());
     if (vkCode == 0) {
         // Events made up by Qt itself carry no symbol; the keys the rule names are known by
         // Qt's own codes as well.

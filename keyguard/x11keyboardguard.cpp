@@ -248,7 +248,7 @@ bool X11KeyboardGuard::swallow(const xcb_key_press_event_t *key, bool press)
 {
     if (m_keymapStale)
         loadKeymap();
-    const GuardKeyEvent event = GuardKeyEvent::of(VirtualKeyFromKeysym(keysymOf(key->detail)), press,
+    const GuardKeyEvent event = GuardKeyEvent::of(virtualKeyFromKeysym(keysymOf(key->detail)), press,
         (key->state & m_altMask) != 0, (key->state & XCB_MOD_MASK_CONTROL) != 0);
     return KeyboardHook::swallows(m_filter, event);
 }

@@ -3,7 +3,7 @@
 #include <X11/XF86keysym.h>
 #include <X11/keysym.h>
 
-quint32 VirtualKeyFromKeysym(quint32 keysym)
+quint32 virtualKeyFromKeysym(quint32 keysym)
 {
     if (keysym >= XK_a && keysym <= XK_z)
         return 0x41 + (keysym - XK_a);

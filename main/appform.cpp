@@ -20,6 +20,8 @@
 #include "versionreader.h"
 #include "windowfont.h"
 
+#include "ui_appform.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -33,12 +35,12 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
-#include <QVBoxLayout>
 
 TAppForm::TAppForm(const QString &executablePath, const QString &makerHost, QWidget *parent)
     : QMainWindow(parent)
     , LetterLabels(LetterSlots, nullptr)
     , LetterTimers(LetterSlots, nullptr)
+    , m_ui(std::make_unique<Ui::TAppForm>())
     , m_checkState(std::make_unique<CheckState>())
     , m_backgroundWork(std::make_unique<BackgroundWork>())
 {
@@ -55,57 +57,41 @@ TAppForm::~TAppForm()
         delete std::exchange(label, nullptr);
 }
 
+QWidget *TAppForm::clientArea() const
+{
+    return m_ui->client;
+}
+
 void TAppForm::createComponents()
 {
-    resize(782, 515);
+    m_ui->setupUi(this);
     setFont(windowFont(11)); // 8 points on the 96 dpi screen the window was laid out on
-    setWindowIcon(QIcon(QStringLiteral(":/images/appicon.png")));
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(m_client);
-    auto *layout = new QVBoxLayout(m_client);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
     m_tile = QPixmap(QStringLiteral(":/images/tile.png"));
-    Image1 = new QLabel(m_client);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setCursor(Qt::PointingHandCursor);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setMinimumSize(1, 1);
-    Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     // Painted by the window (see eventFilter): the tile is repeated straight onto the
     // screen, so no screen-sized copy of the background is kept.
-    Image1->installEventFilter(this);
-    Image1->setAttribute(Qt::WA_OpaquePaintEvent);
-    layout->addWidget(Image1, 1);
+    m_ui->Image1->installEventFilter(this);
+    m_ui->Image1->setAttribute(Qt::WA_OpaquePaintEvent);
 
-    StatusBar2 = new QStatusBar(m_client);
-    StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
-    StatusBar2->setFixedHeight(19);
-    StatusBar2->setSizeGripEnabled(false);
-    auto *panel = new QLabel(tr("EXIT: Alt+F4"), StatusBar2);
+    auto *panel = new QLabel(tr("EXIT: Alt+F4"), m_ui->StatusBar2);
     panel->setMinimumWidth(50);
-    StatusBar2->addWidget(panel);
+    m_ui->StatusBar2->addWidget(panel);
     // A parent who counts on the lock learns here when the desktop does not let it hold.
-    m_notLocked = new QLabel(tr("Keys not locked"), StatusBar2);
+    m_notLocked = new QLabel(tr("Keys not locked"), m_ui->StatusBar2);
     m_notLocked->setObjectName(QStringLiteral("notLocked"));
     m_notLocked->hide();
-    StatusBar2->addWidget(m_notLocked);
-    layout->addWidget(StatusBar2);
+    m_ui->StatusBar2->addWidget(m_notLocked);
     m_lockWatch = new LockWatch(this);
     connect(m_lockWatch, &LockWatch::heldChanged, this, &TAppForm::showLock);
 
     // The picture is drawn from its top-left corner and clipped to the control, never scaled.
-    Image2 = new QLabel(m_client);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setFixedSize(241, 249);
-    Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image2->setMovie(new QMovie(QStringLiteral(":/images/stamp.gif"), QByteArray(), Image2));
-    Image2->hide();
+    m_ui->Image2->setMovie(new QMovie(QStringLiteral(":/images/stamp.gif"), QByteArray(), m_ui->Image2));
+    m_ui->Image2->hide();
+
+    // The separator has no name of its own in the layout file.
+    m_ui->Help1->actions().at(1)->setObjectName(QStringLiteral("N1"));
 
     MediaPlayer1 = new MediaPlayer(this);
     MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
@@ -121,8 +107,7 @@ void TAppForm::createComponents()
     TimerClick->setInterval(3000);
     connect(TimerClick, &QTimer::timeout, this, &TAppForm::TimerClickTimer);
 
-    createMenu();
-    setFocusPolicy(Qt::StrongFocus);
+    connectMenu();
 
     m_coverage = std::make_unique<ScreenCoverage>(this, [this](QScreen *screen) {
         return new PlaySurface(screen, m_tile, MediaPlayer1,
@@ -135,61 +120,20 @@ void TAppForm::createComponents()
     });
 }
 
-void TAppForm::createMenu()
+// Exit1 is on the window itself too, so its shortcut holds while the menu bar is hidden. The
+// two toggles only show their keys; the real shortcuts live on Action1 and Action2, which
+// belong to the window for the same reason. Giving both the same shortcut would make Qt treat
+// the key as ambiguous and fire neither.
+void TAppForm::connectMenu()
 {
-    MainMenu1 = menuBar();
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-
-    File1 = MainMenu1->addMenu(tr("File"));
-    File1->setObjectName(QStringLiteral("File1"));
-    Exit1 = File1->addAction(QIcon(QStringLiteral(":/images/menu/exit.png")), tr("Exit"));
-    Exit1->setObjectName(QStringLiteral("Exit1"));
-    Exit1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    // Also on the window itself, so the shortcut holds while the menu bar is hidden.
-    addAction(Exit1);
-    connect(Exit1, &QAction::triggered, this, &TAppForm::Exit1Click);
-
-    View1 = MainMenu1->addMenu(tr("View"));
-    View1->setObjectName(QStringLiteral("View1"));
-    // The two toggles only show their keys; the real shortcuts live on Action1 and Action2,
-    // which belong to the window and so keep working while the menu bar is hidden. Giving
-    // both the same shortcut would make Qt treat the key as ambiguous and fire neither.
-    Menu1 = View1->addAction(tr("Menu\tCtrl+M"));
-    Menu1->setObjectName(QStringLiteral("Menu1"));
-    Menu1->setCheckable(true);
-    Menu1->setChecked(true);
-    connect(Menu1, &QAction::triggered, this, &TAppForm::Menu1Click);
-    Statusbar1 = View1->addAction(tr("Statusbar\tCtrl+S"));
-    Statusbar1->setObjectName(QStringLiteral("Statusbar1"));
-    Statusbar1->setCheckable(true);
-    Statusbar1->setChecked(true);
-    connect(Statusbar1, &QAction::triggered, this, &TAppForm::Statusbar1Click);
-
-    Help1 = MainMenu1->addMenu(tr("Help"));
-    Help1->setObjectName(QStringLiteral("Help1"));
-    Help2 = Help1->addAction(QIcon(QStringLiteral(":/images/menu/help.png")), tr("Online Help"));
-    Help2->setObjectName(QStringLiteral("Help2"));
-    connect(Help2, &QAction::triggered, this, &TAppForm::Help2Click);
-    N1 = Help1->addSeparator();
-    N1->setObjectName(QStringLiteral("N1"));
-    SendFeedback1
-        = Help1->addAction(QIcon(QStringLiteral(":/images/menu/feedback.png")), tr("Send Feedback..."));
-    SendFeedback1->setObjectName(QStringLiteral("SendFeedback1"));
-    connect(SendFeedback1, &QAction::triggered, this, &TAppForm::SendFeedback1Click);
-    About1 = Help1->addAction(QIcon(QStringLiteral(":/images/menu/about.png")), tr("About..."));
-    About1->setObjectName(QStringLiteral("About1"));
-    connect(About1, &QAction::triggered, this, &TAppForm::About1Click);
-
-    Action1 = new QAction(QStringLiteral("MenuShowHide"), this);
-    Action1->setObjectName(QStringLiteral("Action1"));
-    Action1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    addAction(Action1);
-    connect(Action1, &QAction::triggered, this, &TAppForm::Menu1Click);
-    Action2 = new QAction(QStringLiteral("StatusBarShowHide"), this);
-    Action2->setObjectName(QStringLiteral("Action2"));
-    Action2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    addAction(Action2);
-    connect(Action2, &QAction::triggered, this, &TAppForm::Statusbar1Click);
+    connect(m_ui->Exit1, &QAction::triggered, this, &TAppForm::Exit1Click);
+    connect(m_ui->Menu1, &QAction::triggered, this, &TAppForm::Menu1Click);
+    connect(m_ui->Statusbar1, &QAction::triggered, this, &TAppForm::Statusbar1Click);
+    connect(m_ui->Help2, &QAction::triggered, this, &TAppForm::Help2Click);
+    connect(m_ui->SendFeedback1, &QAction::triggered, this, &TAppForm::SendFeedback1Click);
+    connect(m_ui->About1, &QAction::triggered, this, &TAppForm::About1Click);
+    connect(m_ui->Action1, &QAction::triggered, this, &TAppForm::Menu1Click);
+    connect(m_ui->Action2, &QAction::triggered, this, &TAppForm::Statusbar1Click);
 }
 
 void TAppForm::FormCreate(const QString &executablePath)
@@ -257,7 +201,7 @@ void TAppForm::FormResize()
 
 bool TAppForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Image1) {
+    if (watched == m_ui->Image1) {
         // Toggling the menu or status bar resizes the picture only once the layout has run,
         // after the toggle returns; re-tiling then is what leaves no gap.
         if (event->type() == QEvent::Resize)
@@ -276,13 +220,13 @@ void TAppForm::TileImage()
 {
     // Tiled afresh from the 50 x 50 design tile at every paint: the same look as repeating
     // the previous picture, without a seam where the window grew.
-    Image1->update();
+    m_ui->Image1->update();
 }
 
 void TAppForm::paintBackground(const QRect &area)
 {
     // The brush repeats the tile from the picture's top-left corner.
-    QPainter painter(Image1);
+    QPainter painter(m_ui->Image1);
     painter.fillRect(area, m_tile.isNull() ? QBrush(QColor(0, 64, 0)) : QBrush(m_tile));
 }
 
@@ -304,7 +248,7 @@ void TAppForm::keyPressEvent(QKeyEvent *event)
 
 void TAppForm::FormKeyPress(const QString &Key)
 {
-    burstLetter(m_client, Key);
+    burstLetter(m_ui->client, Key);
 }
 
 // The play surfaces of the other screens burst their letters here too. One count and one
@@ -321,7 +265,7 @@ void TAppForm::burstLetter(QWidget *area, const QString &Key)
 
     auto *label = new QLabel(area);
     LetterLabels[slot] = label;
-    if (area != m_client)
+    if (area != m_ui->client)
         connect(label, &QObject::destroyed, this, [this, slot, label] {
             if (LetterLabels[slot] == label)
                 LetterLabels[slot] = nullptr;
@@ -392,11 +336,11 @@ void TAppForm::Image1MouseDown()
     // height is the picture's designed offset below the pointer).
     const QScreen *screen = this->screen();
     const QPoint p = screen ? QCursor::pos(screen) - screen->geometry().topLeft() : QCursor::pos();
-    Image2->move(stampPlace(p.x(), Image2->width(), m_client->width()),
-        stampPlace(p.y(), Image2->height(), m_client->height()));
-    Image2->show();
-    Image2->raise();
-    if (QMovie *movie = Image2->movie())
+    m_ui->Image2->move(stampPlace(p.x(), m_ui->Image2->width(), m_ui->client->width()),
+        stampPlace(p.y(), m_ui->Image2->height(), m_ui->client->height()));
+    m_ui->Image2->show();
+    m_ui->Image2->raise();
+    if (QMovie *movie = m_ui->Image2->movie())
         movie->start();
     TimerClick->start();
     MediaPlayer1->play(programFolder() + QStringLiteral("click.wav"));
@@ -405,9 +349,9 @@ void TAppForm::Image1MouseDown()
 void TAppForm::TimerClickTimer()
 {
     TimerClick->stop();
-    if (QMovie *movie = Image2->movie())
+    if (QMovie *movie = m_ui->Image2->movie())
         movie->stop();
-    Image2->hide();
+    m_ui->Image2->hide();
 }
 
 void TAppForm::TimerCheckerTimer()
@@ -424,17 +368,17 @@ void TAppForm::Menu1Click()
 {
     // A click on the item has already flipped its check mark, the shortcut has not: the bar
     // itself says which way to go.
-    const bool show = MainMenu1->isHidden();
-    Menu1->setChecked(show);
-    MainMenu1->setVisible(show);
+    const bool show = m_ui->MainMenu1->isHidden();
+    m_ui->Menu1->setChecked(show);
+    m_ui->MainMenu1->setVisible(show);
     TileImage();
 }
 
 void TAppForm::Statusbar1Click()
 {
-    const bool show = StatusBar2->isHidden();
-    Statusbar1->setChecked(show);
-    StatusBar2->setVisible(show);
+    const bool show = m_ui->StatusBar2->isHidden();
+    m_ui->Statusbar1->setChecked(show);
+    m_ui->StatusBar2->setVisible(show);
     TileImage();
 }
 

@@ -8,15 +8,15 @@
 
 class BackgroundWork;
 class CheckState;
-class QAction;
 class QLabel;
-class QMenu;
-class QMenuBar;
-class QStatusBar;
 class QTimer;
 class LockWatch;
 class MediaPlayer;
 class ScreenCoverage;
+
+namespace Ui {
+class TAppForm;
+}
 
 // The play window: a borderless surface over the whole screen with a tiled background. Every
 // key makes a huge coloured letter for a second with a sound; a mouse press stamps an animated
@@ -36,7 +36,7 @@ public:
     ~TAppForm() override;
 
     // The client area: what lies under the menu bar, status bar included.
-    QWidget *clientArea() const { return m_client; }
+    QWidget *clientArea() const;
     // The play surfaces of the other screens.
     ScreenCoverage *coverage() const { return m_coverage.get(); }
 
@@ -83,40 +83,25 @@ private:
     void FormShow();
     void FormResize();
     void createComponents();
-    void createMenu();
+    void connectMenu();
     void paintBackground(const QRect &area);
     void showLock(bool held);
 
-    // The components; each carries its member name as object name, which is how tests find them.
-    QLabel *Image1 = nullptr;
-    QLabel *Image2 = nullptr;
-    QStatusBar *StatusBar2 = nullptr;
+    // The designed components (appform.ui), named as in the window's layout; tests find them
+    // by object name.
+    std::unique_ptr<Ui::TAppForm> m_ui;
     // The status bar's second panel, there only while the system keys are not locked.
     QLabel *m_notLocked = nullptr;
     LockWatch *m_lockWatch = nullptr;
     MediaPlayer *MediaPlayer1 = nullptr;
     QTimer *TimerChecker = nullptr;
     QTimer *TimerClick = nullptr;
-    QMenuBar *MainMenu1 = nullptr;
-    QMenu *File1 = nullptr;
-    QAction *Exit1 = nullptr;
-    QMenu *View1 = nullptr;
-    QAction *Menu1 = nullptr;
-    QAction *Statusbar1 = nullptr;
-    QMenu *Help1 = nullptr;
-    QAction *Help2 = nullptr;
-    QAction *N1 = nullptr;
-    QAction *SendFeedback1 = nullptr;
-    QAction *About1 = nullptr;
-    QAction *Action1 = nullptr;
-    QAction *Action2 = nullptr;
 
     AppIdentity m_identity;
     // The update check's state for this run, and the threads of the check and of feedback
     // posts. Declared in this order so the threads are stopped before the state they write goes.
     std::unique_ptr<CheckState> m_checkState;
     std::unique_ptr<BackgroundWork> m_backgroundWork;
-    QWidget *m_client = nullptr;
     QPixmap m_tile;
     // Last, so that its surfaces and their letters go before the letter tables do.
     std::unique_ptr<ScreenCoverage> m_coverage;

@@ -52,7 +52,7 @@ QString versionText(const QString &executablePath)
 
 } // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char *argv[])
+std::optional<int> answerCommandLine(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -69,7 +69,7 @@ std::optional<int> AnswerCommandLine(int argc, char *argv[])
     }
 
     QCoreApplication app(argc, argv);
-    InstallTranslations(TextLocale());
+    installTranslations(textLocale());
     QCommandLineParser parser;
     const Options options = describe(parser);
     parser.parse(arguments);

@@ -5,4 +5,4 @@
 // display and without starting the toy; returns the exit status then. Returns nothing when
 // neither was asked for: the toy starts, and every other argument is left alone as it
 // always was (Qt's own, such as -platform, still reach the application object).
-std::optional<int> AnswerCommandLine(int argc, char *argv[]);
+std::optional<int> answerCommandLine(int argc, char *argv[]);

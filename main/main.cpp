@@ -13,7 +13,7 @@
 
 int main(int argc, char *argv[])
 {
-    if (const std::optional<int> status = AnswerCommandLine(argc, argv))
+    if (const std::optional<int> status = answerCommandLine(argc, argv))
         return *status;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Plimzy"));
     // Docks and Wayland compositors match the window to its menu entry and icon by this.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.briskel.plimzy"));
-    InstallTranslations(TextLocale());
+    installTranslations(textLocale());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/appicon.png")));
     AltF4Closer closer;
     app.installEventFilter(&closer);

@@ -47,7 +47,7 @@ bool hasDesktopSession(const QProcessEnvironment &environment, const QStringList
 int refuseWithoutDesktopSession(int argc, char *argv[])
 {
     const QCoreApplication app(argc, argv);
-    InstallTranslations(TextLocale());
+    installTranslations(textLocale());
     const QString line = QCoreApplication::translate("CommandLine",
         "Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor "
         "WAYLAND_DISPLAY is set).");

@@ -5,4 +5,4 @@
 // Opens the file at `path` for reading when it is a regular file that can be read, and never
 // waits to find out: a directory, a named pipe or a device where a data file was expected is
 // refused at once. Returns whether `file` is open.
-bool OpenRegularFile(QFile &file, const QString &path);
+bool openRegularFile(QFile &file, const QString &path);

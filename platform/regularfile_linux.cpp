@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool OpenRegularFile(QFile &file, const QString &path)
+bool openRegularFile(QFile &file, const QString &path)
 {
     // Opening a named pipe for reading waits for a writer, for ever; without blocking it opens
     // at once and shows what it is. The type is checked on what was opened, not on the name,

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-bool OpenRegularFile(QFile &file, const QString &path)
+bool openRegularFile(QFile &file, const QString &path)
 {
     // Pipes and devices have names outside the folders (\\.\pipe\, \\.\COM1) that QFileInfo
     // does not call files; a folder is not one either.

@@ -72,10 +72,10 @@ qint16 toSample(float value)
 
 } // namespace
 
-QByteArray DecodeSound(const QString &path)
+QByteArray decodeSound(const QString &path)
 {
     QFile file;
-    if (!OpenRegularFile(file, path))
+    if (!openRegularFile(file, path))
         return {};
     SF_VIRTUAL_IO io { fileLength, fileSeek, fileRead, fileWrite, fileTell };
     SF_INFO info {};

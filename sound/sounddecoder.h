@@ -15,4 +15,4 @@ inline constexpr int MaxSeconds = 60;
 }
 
 // The samples of the file at path; empty when it cannot be opened or decoded.
-QByteArray DecodeSound(const QString &path);
+QByteArray decodeSound(const QString &path);

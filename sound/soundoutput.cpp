@@ -67,7 +67,7 @@ void SoundOutput::play(const QString &path)
     try {
         // Anything but a readable plain file counts as missing, and leaves the sound that plays
         // alone: a folder or a named pipe by the sound's name is no sound.
-        if (QFile probe; !OpenRegularFile(probe, path))
+        if (QFile probe; !openRegularFile(probe, path))
             return;
         m_source->stop();
         // Without a device nothing is decoded: a toy with no sound costs nothing.
@@ -136,6 +136,6 @@ const QByteArray &SoundOutput::samplesOf(const QString &path)
 {
     auto known = m_sounds.constFind(path);
     if (known == m_sounds.constEnd())
-        known = m_sounds.insert(path, DecodeSound(path));
+        known = m_sounds.insert(path, decodeSound(path));
     return *known;
 }

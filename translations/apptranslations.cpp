@@ -28,12 +28,12 @@ bool messagesInCLocale()
 
 } // namespace
 
-QLocale TextLocale()
+QLocale textLocale()
 {
     return messagesInCLocale() ? QLocale::c() : QLocale();
 }
 
-bool InstallTranslations(const QLocale &locale)
+bool installTranslations(const QLocale &locale)
 {
     // The C locale's preferred languages are LANGUAGE's on some systems; it has no translation.
     if (locale.language() == QLocale::C)

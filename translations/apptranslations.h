@@ -5,11 +5,11 @@
 // the toy keeps the English its texts are written in, whatever LANGUAGE asks for. That is how
 // gettext, and so the rest of the desktop, treats the C locale; Qt on its own would follow
 // LANGUAGE there too. LANGUAGE still chooses among the translations in any other locale.
-QLocale TextLocale();
+QLocale textLocale();
 
 // Puts the toy's own translation for `locale` in front of the application, and Qt's own
 // texts (standard buttons, shortcut names) for it when the system has them. The toy's texts
 // are built into the program; English is the language they are written in, so an English or
 // C locale loads nothing and the texts stay as written. Call once, after the application
 // object exists. Returns whether a translation of the toy's texts was installed.
-bool InstallTranslations(const QLocale &locale);
+bool installTranslations(const QLocale &locale);

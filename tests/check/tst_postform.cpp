@@ -1,3 +1,4 @@
+#include "closedport.h"
 #include "postform.h"
 #include "testhttpserver.h"
 
@@ -5,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QTcpServer>
 #include <QTest>
 
 #include <atomic>
@@ -26,13 +26,6 @@ QString postError(const QString &address, const QStringList &fields, int timeout
         return QString::fromUtf8(e.what());
     }
     return QString();
-}
-
-quint16 unusedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort(); // closed again when `probe` goes
 }
 
 } // namespace
@@ -145,7 +138,7 @@ private slots:
 
     void nothingListeningRaises()
     {
-        const QString address = QStringLiteral("127.0.0.1:%1/x").arg(unusedPort());
+        const QString address = QStringLiteral("127.0.0.1:%1/x").arg(closedPort());
         QElapsedTimer clock;
         clock.start();
         const QString error = postError(address, { "a=1" }, timeout);

@@ -266,7 +266,7 @@ void TestKeyboardGuard::virtualKeyFromKeysym()
 {
     QFETCH(quint32, keysym);
     QFETCH(quint32, vkCode);
-    QCOMPARE(VirtualKeyFromKeysym(keysym), vkCode);
+    QCOMPARE(::virtualKeyFromKeysym(keysym), vkCode);
 }
 
 // Keys as Qt's Wayland platform delivers them, the key's symbol as the native virtual key,

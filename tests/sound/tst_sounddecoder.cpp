@@ -50,7 +50,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("tone.wav"));
         QVERIFY(writeToneWav(path, rate, channels, seconds, 440, 10000));
 
-        const QByteArray pcm = DecodeSound(path);
+        const QByteArray pcm = decodeSound(path);
         QVERIFY(qAbs(framesOf(pcm) - qint64(seconds * SoundFormat::SampleRate)) <= 2);
         // The same tone on every channel comes out as that tone, not louder nor softer.
         QVERIFY2(qAbs(peakOf(pcm) - 10000) < 150, qPrintable(QString::number(peakOf(pcm))));
@@ -70,7 +70,7 @@ private slots:
         QFETCH(QString, name);
         const QString folder = qEnvironmentVariable("PLIMZY_BIN_DIR");
         QVERIFY(!folder.isEmpty());
-        const QByteArray pcm = DecodeSound(folder + QLatin1Char('/') + name);
+        const QByteArray pcm = decodeSound(folder + QLatin1Char('/') + name);
         // Toy noises: a tenth of a second to one second, clearly audible.
         QVERIFY2(framesOf(pcm) > SoundFormat::SampleRate / 20 && framesOf(pcm) < SoundFormat::SampleRate,
             qPrintable(QString::number(framesOf(pcm))));
@@ -81,7 +81,7 @@ private slots:
     {
         const QString path = dir.filePath(QStringLiteral("long.wav"));
         QVERIFY(writeToneWav(path, 8000, 1, SoundFormat::MaxSeconds + 5, 440, 1000));
-        const qint64 frames = framesOf(DecodeSound(path));
+        const qint64 frames = framesOf(decodeSound(path));
         QVERIFY2(qAbs(frames - qint64(SoundFormat::MaxSeconds) * SoundFormat::SampleRate) <= 6,
             qPrintable(QString::number(frames)));
     }
@@ -103,12 +103,12 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
         file.close();
-        QCOMPARE(DecodeSound(path).size(), 0);
+        QCOMPARE(decodeSound(path).size(), 0);
     }
 
     void missingFileGivesNothing()
     {
-        QCOMPARE(DecodeSound(dir.filePath(QStringLiteral("nowhere.mp3"))).size(), 0);
+        QCOMPARE(decodeSound(dir.filePath(QStringLiteral("nowhere.mp3"))).size(), 0);
     }
 };
 

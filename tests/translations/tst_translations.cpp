@@ -113,7 +113,7 @@ private slots:
         expected = translated ? *translated : English;
         qInfo("locale %s, expecting %s texts", qPrintable(QLocale().name()),
             translated ? "translated" : "English");
-        QCOMPARE(InstallTranslations(TextLocale()), translated != nullptr);
+        QCOMPARE(installTranslations(textLocale()), translated != nullptr);
     }
 
     void playWindowMenu()

@@ -13,13 +13,20 @@ inline bool isLetterColour(QRgb c)
     return high && ((r > 230 && b > 230) || (r > 230 && b < 40) || (r < 40 && b < 40));
 }
 
-// Letter pixels inside `area` of the shot (every second one each way).
-inline int letterPixels(const QImage &shot, const QRect &area)
+// The play area of a shot of the full-screen play window: below the menu bar and above the
+// status bar.
+inline QRect playArea(const QImage &shot)
+{
+    return QRect(0, 30, shot.width(), shot.height() - 60);
+}
+
+// Letter pixels inside `area` of the shot and outside `leaveOut` (every second one each way).
+inline int letterPixels(const QImage &shot, const QRect &area, const QRect &leaveOut = QRect())
 {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); y += 2)
         for (int x = area.left(); x <= area.right(); x += 2)
-            count += isLetterColour(shot.pixel(x, y));
+            count += !leaveOut.contains(x, y) && isLetterColour(shot.pixel(x, y));
     return count;
 }
 

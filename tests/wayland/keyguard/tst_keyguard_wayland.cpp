@@ -1,6 +1,7 @@
 // The system-key guard against a real Wayland compositor: headless sway whose bindings for
 // the task-switching keys leave marker files, keys sent through the virtual-keyboard
 // protocol as from a keyboard, screenshots to see the letters.
+#include "toyidentity.h"
 #include "waylandsession.h"
 
 #include <QDir>
@@ -146,7 +147,7 @@ void TestKeyguardWayland::toyHoldsTheSystemKeys()
     QCOMPARE(m_session->focusedApp(), ToyApp);
     QCOMPARE(m_toy->state(), QProcess::Running);
     // The copy the session runs still knows its name: the version block travels inside it.
-    QCOMPARE(m_session->focusedTitle(), QStringLiteral("BRISKEL - Plimzy"));
+    QCOMPARE(m_session->focusedTitle(), playWindowTitle());
 
     // The swallowed keys make no letter (Ctrl+Esc and Alt+Esc would make one of Escape), a
     // key typed after them does.

@@ -2,6 +2,7 @@
 // sway's shortcuts from acting, typed keys paint letters, an output plugged in is covered
 // within a second and one taken away leaves the toy playing, locked.
 #include "playpixels.h"
+#include "toyidentity.h"
 #include "waylandsession.h"
 
 #include <QDir>
@@ -12,7 +13,7 @@
 namespace {
 
 const QString ToyApp = QStringLiteral("com.briskel.plimzy");
-const QString ToyTitle = QStringLiteral("BRISKEL - Plimzy");
+const QString ToyTitle = playWindowTitle();
 const QString SurfaceTitle = QStringLiteral("Plimzy");
 
 struct Binding

@@ -1,4 +1,5 @@
 #include "playpixels.h"
+#include "toyidentity.h"
 #include "x11session.h"
 
 #include <QProcess>
@@ -7,10 +8,9 @@
 
 namespace {
 
-// Letter pixels in the play area, leaving out the menu and status bar rows.
 int letterPixels(const QImage &shot)
 {
-    return letterPixels(shot, QRect(0, 30, shot.width(), shot.height() - 60));
+    return letterPixels(shot, playArea(shot));
 }
 
 } // namespace
@@ -27,7 +27,7 @@ private slots:
         QVERIFY2(x.isReady(), qPrintable(x.errorString()));
         QProcess *toy = x.startPlimzy();
         QVERIFY(toy);
-        QVERIFY(x.waitForFocus(QStringLiteral("BRISKEL - Plimzy")));
+        QVERIFY(x.waitForFocus(playWindowTitle()));
 
         const QString geometry = x.xdotool({ "getwindowfocus", "getwindowgeometry" });
         QVERIFY2(geometry.contains(QStringLiteral("Position: 0,0")), qPrintable(geometry));
@@ -62,7 +62,7 @@ private slots:
         // With the menu bar hidden, Alt+F4 still leaves.
         QVERIFY(x.key(QStringLiteral("ctrl+m")));
         QTest::qWait(300);
-        QCOMPARE(x.focusedWindowName(), QStringLiteral("BRISKEL - Plimzy"));
+        QCOMPARE(x.focusedWindowName(), playWindowTitle());
         QVERIFY(x.key(QStringLiteral("alt+F4")));
         QVERIFY(toy->waitForFinished(5000));
         QCOMPARE(toy->exitStatus(), QProcess::NormalExit);

@@ -6,6 +6,7 @@
 #include "login1standin.h"
 #include "playpixels.h"
 #include "privatebus.h"
+#include "toyidentity.h"
 #include "x11session.h"
 
 #include <QFile>
@@ -17,7 +18,7 @@ namespace {
 
 const QRect Left(0, 0, 1280, 800);
 const QRect Right(1280, 0, 1280, 800);
-const QString ToyTitle = QStringLiteral("BRISKEL - Plimzy");
+const QString ToyTitle = playWindowTitle();
 const QString SurfaceTitle = QStringLiteral("Plimzy");
 const QByteArray PowerKeysRequest
     = "inhibit handle-power-key:handle-suspend-key:handle-hibernate-key|Plimzy|Plimzy is playing|block";
@@ -165,7 +166,7 @@ private slots:
         QVERIFY(x.deleteMonitor(QStringLiteral("L")));
         const auto playWindowGeometry = [&x] {
             return x.xdotool({ QStringLiteral("search"), QStringLiteral("--name"),
-                QStringLiteral("^BRISKEL - Plimzy$"), QStringLiteral("getwindowgeometry") });
+                QLatin1Char('^') + ToyTitle + QLatin1Char('$'), QStringLiteral("getwindowgeometry") });
         };
         QTRY_VERIFY_WITH_TIMEOUT(playWindowGeometry().contains(QStringLiteral("Geometry: 1280x800")), 2000);
         QTest::qWait(500);

@@ -1,5 +1,7 @@
+#include "playpixels.h"
 #include "pulseserver.h"
 #include "soundrecorder.h"
+#include "toyidentity.h"
 #include "x11session.h"
 
 #include <QDir>
@@ -15,23 +17,15 @@ using Clock = SoundRecorder::Clock;
 
 namespace {
 
-const QString Title = QStringLiteral("BRISKEL - Plimzy");
+const QString Title = playWindowTitle();
 
 // Silence that separates two sounds. Presses in these tests are further apart than a sound
 // and this together, while a sound thread starved on a busy machine leaves shorter gaps.
 constexpr int QuietMs = 150;
 
-// Pixels in the letters' own colours (white, yellow, lime) below the menu bar.
 int letterPixels(const QImage &shot)
 {
-    int count = 0;
-    for (int y = 30; y < shot.height() - 30; y += 2)
-        for (int x = 0; x < shot.width(); x += 2) {
-            const QRgb c = shot.pixel(x, y);
-            const int r = qRed(c), g = qGreen(c), b = qBlue(c);
-            count += g > 230 && ((r > 230 && b > 230) || (r > 230 && b < 40) || (r < 40 && b < 40));
-        }
-    return count;
+    return letterPixels(shot, playArea(shot));
 }
 
 qint64 ms(Clock::duration d)

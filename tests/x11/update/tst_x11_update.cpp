@@ -1,4 +1,7 @@
+#include "closedport.h"
+#include "playpixels.h"
 #include "testhttpserver.h"
+#include "toyidentity.h"
 #include "x11session.h"
 
 #include <QDir>
@@ -6,7 +9,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,31 +16,8 @@ using Server = TestHttpServer;
 
 namespace {
 
-const QString PlayWindow = QStringLiteral("BRISKEL - Plimzy");
+const QString PlayWindow = playWindowTitle();
 const QString Notice = QStringLiteral("UPDATE AVAILABLE");
-
-// Pixels in the letters' own colours: white, yellow or lime, never near the dark green tile.
-bool isLetterColour(QRgb c)
-{
-    const int r = qRed(c), g = qGreen(c), b = qBlue(c);
-    return g > 230 && ((r > 230 && b > 230) || (r > 230 && b < 40) || (r < 40 && b < 40));
-}
-
-int letterPixels(const QImage &shot, const QRect &leaveOut)
-{
-    int count = 0;
-    for (int y = 30; y < shot.height() - 30; y += 2)
-        for (int x = 0; x < shot.width(); x += 2)
-            count += !leaveOut.contains(x, y) && isLetterColour(shot.pixel(x, y));
-    return count;
-}
-
-quint16 unusedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 // "Position: 955,5 (screen: 0)" and "Geometry: 320x68" from xdotool, as a rectangle.
 QRect windowGeometry(const X11Session &x, quint64 window)
@@ -90,7 +69,7 @@ class TestX11Update : public QObject
         QProcessEnvironment env;
         env.insert("XDG_CONFIG_HOME", config.path());
         env.insert("http_proxy", "http://" + server.address(QString()));
-        env.insert("https_proxy", QStringLiteral("http://127.0.0.1:%1").arg(unusedPort()));
+        env.insert("https_proxy", QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
         env.insert("no_proxy", "");
         env.insert("NO_PROXY", "");
         return x.start(QDir(qEnvironmentVariable("PLIMZY_BIN_DIR")).filePath("plimzy"), {}, env);
@@ -147,8 +126,8 @@ private slots:
         QVERIFY(x.type("WMBO"));
         const QImage during = x.screenshot();
         QVERIFY(!during.isNull());
-        QVERIFY2(letterPixels(during, noticeArea) > 2000,
-            qPrintable(QString::number(letterPixels(during, noticeArea))));
+        QVERIFY2(letterPixels(during, playArea(during), noticeArea) > 2000,
+            qPrintable(QString::number(letterPixels(during, playArea(during), noticeArea))));
         QCOMPARE(x.focusedWindowName(), PlayWindow);
         QVERIFY(!windowsNamed(x, Notice).isEmpty());
 
