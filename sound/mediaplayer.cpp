@@ -8,8 +8,11 @@
 namespace {
 
 // How long leaving the toy waits for the sound thread to close its stream. Closing takes a
-// millisecond; a sound server that hangs must not keep the toy on the screen.
-constexpr int StopWaitMs = 40;
+// millisecond, but a slow build on a busy machine (the sanitizers) has taken over 40: a thread
+// still closing when the process's global destructors run has the sound library's main loop torn
+// down under it, which aborts. Only a sound server that hangs outlasts this, and it must not
+// keep the toy on the screen any longer.
+constexpr int StopWaitMs = 250;
 
 } // namespace
 

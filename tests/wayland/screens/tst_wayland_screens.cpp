@@ -61,15 +61,21 @@ private:
 
     // Types and looks, a few times over: a letter lives one second, and a screenshot of
     // every output can take about that long on a busy machine.
+    // Types a few wide letters and looks at the screen while they live (a second), more than once:
+    // a slow build (the sanitizers) may paint them only some hundred milliseconds later.
     QImage typedLetters(const WaylandSession &session, const QRect &area)
     {
         QImage shot;
         for (int attempt = 0; attempt < 3; ++attempt) {
             if (!session.wtype({ QStringLiteral("WMWMW") }))
                 return {};
-            shot = session.screenshot();
-            if (!shot.isNull() && letterPixels(shot, area) > 2000)
-                break;
+            QElapsedTimer clock;
+            clock.start();
+            do {
+                shot = session.screenshot();
+                if (!shot.isNull() && letterPixels(shot, area) > 2000)
+                    return shot;
+            } while (clock.elapsed() < 900);
         }
         return shot;
     }
@@ -98,7 +104,9 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(session.focusedTitle(), at.x() < 1280 ? ToyTitle : SurfaceTitle, 2000);
             combinationsDoNothing(session);
         }
-        // Typed keys paint letters on the output that has the keyboard.
+        // Typed keys paint letters on the output that has the keyboard. The clicks' stamps go
+        // first (three seconds), so that no pixel of theirs counts as a letter.
+        QTest::qWait(3100);
         const QRect right(1280, 0, 1280, 800);
         const QImage shot = typedLetters(session, right);
         QVERIFY2(letterPixels(shot, right) > 2000, qPrintable(QString::number(letterPixels(shot, right))));
@@ -118,6 +126,7 @@ private slots:
         click(session, 640, 400);
         QTRY_COMPARE_WITH_TIMEOUT(session.focusedTitle(), ToyTitle, 2000);
         combinationsDoNothing(session);
+        QTest::qWait(3100);
         const QRect left(0, 30, 1280, 740);
         QVERIFY(letterPixels(typedLetters(session, left), left) > 2000);
     }
