@@ -104,10 +104,7 @@ int x11(quint32 seed)
 int sway(quint32 seed)
 {
     const QList<Combo> combos = randomCombos(Rounds, seed);
-    QString config;
-    for (int i = 0; i < combos.size(); ++i)
-        config += QStringLiteral("bindsym %1 exec touch %MARKERS%/%2\n").arg(combos.at(i).sway).arg(i);
-    WaylandSession session(config, 2);
+    WaylandSession session(swayMarkerBindings(combos), 2);
     if (!session.isReady()) {
         std::fprintf(stderr, "%s\n", qPrintable(session.errorString()));
         return 1;

@@ -139,9 +139,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: bench_wayland_escapes [combos] [seed] [sway|mutter|gnome-shell|kwin]\n");
         return 2;
     }
-    QString config;
-    for (int i = 0; i < combos.size(); ++i)
-        config += QStringLiteral("bindsym %1 exec touch %MARKERS%/%2\n").arg(combos.at(i).sway).arg(i);
+    const QString config = swayMarkerBindings(combos);
 
     qint64 controlMs = 0;
     int control = 0;

@@ -71,3 +71,13 @@ inline QList<Combo> randomCombos(int count, quint32 seed)
     }
     return combos;
 }
+
+// sway's configuration binding each combination to a command that leaves a marker file named
+// after its index.
+inline QString swayMarkerBindings(const QList<Combo> &combos)
+{
+    QString config;
+    for (int i = 0; i < combos.size(); ++i)
+        config += QStringLiteral("bindsym %1 exec touch %MARKERS%/%2\n").arg(combos.at(i).sway).arg(i);
+    return config;
+}

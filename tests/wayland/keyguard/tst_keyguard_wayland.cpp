@@ -2,6 +2,7 @@
 // the task-switching keys leave marker files, keys sent through the virtual-keyboard
 // protocol as from a keyboard, screenshots to see the letters.
 #include "toyidentity.h"
+#include "swaybindings.h"
 #include "waylandsession.h"
 
 #include <QDir>
@@ -16,31 +17,6 @@ namespace {
 
 // The app id sway knows the toy by: the name of its desktop entry.
 const QString ToyApp = QStringLiteral("com.briskel.plimzy");
-
-struct Binding
-{
-    const char *combo; // as WaylandSession::key() takes it
-    const char *sway; // as sway's bindsym takes it
-    const char *marker;
-};
-
-// What a desktop does on these keys (switch windows, open the launcher or the start menu),
-// reduced to leaving a trace.
-const Binding Bindings[] = {
-    { "alt+Tab", "Mod1+Tab", "alt-tab" },
-    { "logo+d", "Mod4+d", "super-d" },
-    { "ctrl+Escape", "Control+Escape", "ctrl-escape" },
-    { "alt+Escape", "Mod1+Escape", "alt-escape" },
-};
-
-QString swayConfig()
-{
-    QString config;
-    for (const Binding &binding : Bindings)
-        config += QStringLiteral("bindsym %1 exec touch %MARKERS%/%2\n")
-                      .arg(QLatin1String(binding.sway), QLatin1String(binding.marker));
-    return config;
-}
 
 } // namespace
 
@@ -64,7 +40,7 @@ private:
     bool screenChangesOn(const std::function<bool()> &send);
     // Waits until the letters of earlier keys are gone and nothing moves on the screen.
     bool waitForStillScreen();
-    QStringList markers() const { return QDir(m_session->markers()).entryList(QDir::Files, QDir::Name); }
+    QStringList markers() const { return markersLeft(*m_session); }
 
     std::unique_ptr<WaylandSession> m_session;
     QProcess *m_toy = nullptr;
@@ -72,7 +48,7 @@ private:
 
 void TestKeyguardWayland::init()
 {
-    m_session = std::make_unique<WaylandSession>(swayConfig());
+    m_session = std::make_unique<WaylandSession>(systemKeyBindingsConfig());
     QVERIFY2(m_session->isReady(), qPrintable(m_session->errorString()));
 }
 
@@ -127,10 +103,10 @@ bool TestKeyguardWayland::startToy()
 // Without the toy the same keys reach sway's bindings, so the test below can fail.
 void TestKeyguardWayland::bindingsActWithoutTheToy()
 {
-    for (const Binding &binding : Bindings)
+    for (const SwayBinding &binding : systemKeyBindings())
         QVERIFY(m_session->key(QLatin1String(binding.combo)));
     QStringList expected;
-    for (const Binding &binding : Bindings)
+    for (const SwayBinding &binding : systemKeyBindings())
         expected << QLatin1String(binding.marker);
     expected.sort();
     QTRY_COMPARE_WITH_TIMEOUT(markers(), expected, 5000);
@@ -140,7 +116,7 @@ void TestKeyguardWayland::toyHoldsTheSystemKeys()
 {
     QVERIFY(startToy());
     // Typed keys paint letters: startToy() waited for one.
-    for (const Binding &binding : Bindings)
+    for (const SwayBinding &binding : systemKeyBindings())
         QVERIFY(m_session->key(QLatin1String(binding.combo)));
     QThread::msleep(500); // time for sway to run a binding, had it seen one
     QCOMPARE(markers(), QStringList());

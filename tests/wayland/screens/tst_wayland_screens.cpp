@@ -3,6 +3,7 @@
 // within a second and one taken away leaves the toy playing, locked.
 #include "playpixels.h"
 #include "toyidentity.h"
+#include "swaybindings.h"
 #include "waylandsession.h"
 
 #include <QDir>
@@ -16,30 +17,6 @@ const QString ToyApp = QStringLiteral("com.briskel.plimzy");
 const QString ToyTitle = playWindowTitle();
 const QString SurfaceTitle = QStringLiteral("Plimzy");
 
-struct Binding
-{
-    const char *combo; // as WaylandSession::key() takes it
-    const char *sway; // as sway's bindsym takes it
-    const char *marker;
-};
-
-// What a desktop does on these keys, reduced to leaving a trace.
-const Binding Bindings[] = {
-    { "alt+Tab", "Mod1+Tab", "alt-tab" },
-    { "logo+d", "Mod4+d", "super-d" },
-    { "ctrl+Escape", "Control+Escape", "ctrl-escape" },
-    { "alt+Escape", "Mod1+Escape", "alt-escape" },
-};
-
-QString swayConfig()
-{
-    QString config;
-    for (const Binding &binding : Bindings)
-        config += QStringLiteral("bindsym %1 exec touch %MARKERS%/%2\n")
-                      .arg(QLatin1String(binding.sway), QLatin1String(binding.marker));
-    return config;
-}
-
 } // namespace
 
 class TestWaylandScreens : public QObject
@@ -47,11 +24,6 @@ class TestWaylandScreens : public QObject
     Q_OBJECT
 
 private:
-    QStringList markers(const WaylandSession &session) const
-    {
-        return QDir(session.markers()).entryList(QDir::Files, QDir::Name);
-    }
-
     void click(const WaylandSession &session, int x, int y)
     {
         QVERIFY(session.sway(QStringLiteral("seat seat0 cursor set %1 %2").arg(x).arg(y)));
@@ -59,8 +31,6 @@ private:
         QVERIFY(session.sway(QStringLiteral("seat seat0 cursor release button1")));
     }
 
-    // Types and looks, a few times over: a letter lives one second, and a screenshot of
-    // every output can take about that long on a busy machine.
     // Types a few wide letters and looks at the screen while they live (a second), more than once:
     // a slow build (the sanitizers) may paint them only some hundred milliseconds later.
     QImage typedLetters(const WaylandSession &session, const QRect &area)
@@ -82,16 +52,16 @@ private:
 
     void combinationsDoNothing(const WaylandSession &session)
     {
-        for (const Binding &binding : Bindings)
+        for (const SwayBinding &binding : systemKeyBindings())
             QVERIFY(session.key(QLatin1String(binding.combo)));
         QTest::qWait(500);
-        QCOMPARE(markers(session), QStringList());
+        QCOMPARE(markersLeft(session), QStringList());
     }
 
 private slots:
     void everyOutputIsTheToys()
     {
-        WaylandSession session(swayConfig(), 2);
+        WaylandSession session(systemKeyBindingsConfig(), 2);
         QVERIFY2(session.isReady(), qPrintable(session.errorString()));
         QVERIFY(session.startPlimzy());
         QVERIFY(session.waitForFocus(ToyApp));
