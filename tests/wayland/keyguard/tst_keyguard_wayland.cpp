@@ -1,8 +1,8 @@
 // The system-key guard against a real Wayland compositor: headless sway whose bindings for
 // the task-switching keys leave marker files, keys sent through the virtual-keyboard
 // protocol as from a keyboard, screenshots to see the letters.
-#include "toyidentity.h"
 #include "swaybindings.h"
+#include "toyidentity.h"
 #include "waylandsession.h"
 
 #include <QDir>

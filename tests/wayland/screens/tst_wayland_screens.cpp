@@ -2,8 +2,8 @@
 // sway's shortcuts from acting, typed keys paint letters, an output plugged in is covered
 // within a second and one taken away leaves the toy playing, locked.
 #include "playpixels.h"
-#include "toyidentity.h"
 #include "swaybindings.h"
+#include "toyidentity.h"
 #include "waylandsession.h"
 
 #include <QDir>
