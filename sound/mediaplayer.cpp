@@ -55,3 +55,19 @@ void MediaPlayer::play(const QString &path)
     QMetaObject::invokeMethod(
         m_output, [output = m_output, path] { output->play(path); }, Qt::QueuedConnection);
 }
+
+void MediaPlayer::playGenerated(const QString &key, Generator generate)
+{
+    start();
+    QMetaObject::invokeMethod(
+        m_output, [output = m_output, key, generate = std::move(generate)] { output->playGenerated(key, generate); },
+        Qt::QueuedConnection);
+}
+
+void MediaPlayer::prepareGenerated(const QString &key, Generator generate)
+{
+    start();
+    QMetaObject::invokeMethod(
+        m_output, [output = m_output, key, generate = std::move(generate)] { output->prepareGenerated(key, generate); },
+        Qt::QueuedConnection);
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QThread;
 class SoundOutput;
@@ -27,6 +28,16 @@ public:
     // Plays the file at path when it is a readable plain file; does nothing otherwise (a
     // folder or a named pipe by that name included). Returns at once.
     void play(const QString &path);
+
+    // Samples made by a program instead of read from a file (a spoken letter, say): 16-bit
+    // mono at SoundFormat::SampleRate, or empty when there is nothing to play.
+    using Generator = std::function<QByteArray()>;
+    // Plays what generate makes, cutting whatever still plays, as play() does. generate runs on
+    // the sound thread, once per key for the whole run (its result is kept, an empty one too),
+    // and may run after the caller is gone: it must own what it uses. Returns at once.
+    void playGenerated(const QString &key, Generator generate);
+    // Makes and keeps the samples ahead of their first play, without playing anything.
+    void prepareGenerated(const QString &key, Generator generate);
 
 private:
     QThread *m_thread = nullptr;

@@ -139,3 +139,32 @@ const QByteArray &SoundOutput::samplesOf(const QString &path)
         known = m_sounds.insert(path, decodeSound(path));
     return *known;
 }
+
+void SoundOutput::playGenerated(const QString &key, const std::function<QByteArray()> &generate)
+{
+    try {
+        m_source->stop();
+        if (!openStream())
+            return;
+        prepareGenerated(key, generate);
+        const QByteArray pcm = m_generated.value(key);
+        if (pcm.isEmpty())
+            return;
+        m_source->play(pcm);
+        m_pauser->stop();
+        if (m_sink->state() == QAudio::SuspendedState)
+            m_sink->resume();
+        feed();
+    } catch (...) {
+    }
+}
+
+void SoundOutput::prepareGenerated(const QString &key, const std::function<QByteArray()> &generate)
+{
+    try {
+        if (!m_generated.contains(key))
+            m_generated.insert(key, generate());
+    } catch (...) {
+        m_generated.insert(key, {});
+    }
+}

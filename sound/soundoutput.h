@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class PcmSource;
 class QAudioSink;
@@ -25,15 +26,20 @@ public:
     // A file that does not exist changes nothing; one that exists cuts whatever plays and
     // is then heard from its start, unless it cannot be decoded or there is no sound device.
     void play(const QString &path);
+    // The same for samples a program makes, made once per key and kept.
+    void playGenerated(const QString &key, const std::function<QByteArray()> &generate);
+    void prepareGenerated(const QString &key, const std::function<QByteArray()> &generate);
 
 private:
     bool openStream();
     void feed();
     void pause();
     const QByteArray &samplesOf(const QString &path);
+    void playSamples(const QByteArray &pcm);
 
     // Decoded once per path, failures included (as empty samples), for the whole run.
     QHash<QString, QByteArray> m_sounds;
+    QHash<QString, QByteArray> m_generated;
     PcmSource *m_source = nullptr;
     QAudioSink *m_sink = nullptr;
     QIODevice *m_input = nullptr; // the stream's end we write to
