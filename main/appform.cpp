@@ -7,6 +7,7 @@
 #include "feedbackform.h"
 #include "keyboardguard.h"
 #include "keyboardhook.h"
+#include "letterlabel.h"
 #include "lockwatch.h"
 #include "mediaplayer.h"
 #include "openwebpage.h"
@@ -263,7 +264,7 @@ void TAppForm::burstLetter(QWidget *area, const QString &Key)
     if (LetterLabels[slot])
         YokEt(slot);
 
-    auto *label = new QLabel(area);
+    auto *label = new LetterLabel(area);
     LetterLabels[slot] = label;
     if (area != m_ui->client)
         connect(label, &QObject::destroyed, this, [this, slot, label] {

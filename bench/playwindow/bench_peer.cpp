@@ -1,16 +1,21 @@
-// The toy beside another toddler keyboard toy, in one run, under Xvfb (1920x1080) and openbox
-// with a private sound server: for each program, medians of a few starts of
+// The toy beside another toddler keyboard toy, in one run, under Xvfb and openbox with a
+// private sound server: for each program, medians of a few starts of
 //   - start: from starting the process to its first viewable window,
 //   - memory: resident set two seconds after that window appeared,
 //   - mashing: CPU time used while keys come at 29 a second for ten seconds, as a share of one
 //     core.
 //
-//     bench_peer <plimzy> [<peer program> [<runs> [<mashing seconds>]]]
+//     bench_peer <plimzy> [<peer program> [<runs> [<mashing seconds> [<screens> [<other toy>...]]]]]
 //
-// The peer defaults to /usr/games/bambam, runs to 3, mashing to 10 s (0 measures no mashing).
+// The peer defaults to /usr/games/bambam, runs to 3, mashing to 10 s (0 measures no mashing),
+// screens to 1: the server's screen is that many 1920x1080 monitors side by side. Other toys
+// (another build of Plimzy, say the one before a change) take their turns in the same run, so
+// their figures and the toy's come from the same machine at the same load.
 //
 // The peer is only run, never read: it is whatever toy Debian ships for the same purpose.
+#include "loadaverage.h"
 #include "pulseserver.h"
+#include "viewablewindows.h"
 #include "x11session.h"
 
 #include <QCoreApplication>
@@ -34,28 +39,6 @@ struct Figures
 {
     double startMs = -1, rssMb = -1, mashCpu = -1;
 };
-
-// Top-level windows of the screen that are viewable: openbox's frames, one per client window.
-std::vector<xcb_window_t> viewableTopLevels(xcb_connection_t *c, xcb_window_t root)
-{
-    std::vector<xcb_window_t> viewable;
-    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
-    if (!tree)
-        return viewable;
-    const xcb_window_t *children = xcb_query_tree_children(tree);
-    const int count = xcb_query_tree_children_length(tree);
-    std::vector<xcb_get_window_attributes_cookie_t> cookies;
-    for (int i = 0; i < count; ++i)
-        cookies.push_back(xcb_get_window_attributes(c, children[i]));
-    for (int i = 0; i < count; ++i) {
-        xcb_get_window_attributes_reply_t *a = xcb_get_window_attributes_reply(c, cookies[i], nullptr);
-        if (a && a->map_state == XCB_MAP_STATE_VIEWABLE && !a->override_redirect)
-            viewable.push_back(children[i]);
-        free(a);
-    }
-    free(tree);
-    return viewable;
-}
 
 // utime + stime of a process and all its threads, in seconds.
 double cpuSeconds(qint64 pid)
@@ -90,15 +73,8 @@ Figures measure(
     if (!toy)
         return {};
     Figures figures;
-    while (clock.elapsed() < 20000) {
-        const std::vector<xcb_window_t> now = viewableTopLevels(c, root);
-        if (std::any_of(now.begin(), now.end(),
-                [&](xcb_window_t w) { return std::find(before.begin(), before.end(), w) == before.end(); })) {
-            figures.startMs = double(clock.nsecsElapsed()) / 1e6;
-            break;
-        }
-        QThread::usleep(500);
-    }
+    if (const qint64 shown = waitForNewTopLevel(c, root, before, clock, 20000); shown >= 0)
+        figures.startMs = double(shown) / 1e6;
     QThread::msleep(2000);
     figures.rssMb = residentMb(toy->processId());
 
@@ -147,8 +123,13 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: bench_peer <plimzy> [<peer program>]\n");
         return 2;
     }
-    const QStringList programs { QString::fromLocal8Bit(argv[1]),
+    QStringList programs { QString::fromLocal8Bit(argv[1]),
         argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("/usr/games/bambam") };
+    for (int i = 6; i < argc; ++i)
+        programs << QString::fromLocal8Bit(argv[i]);
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
+    const int mashSeconds = argc > 4 ? std::atoi(argv[4]) : 10;
+    const int screens = argc > 5 ? std::max(1, std::atoi(argv[5])) : 1;
 
     PulseServer pulse;
     if (!pulse.isReady()) {
@@ -157,7 +138,9 @@ int main(int argc, char *argv[])
     }
     pulse.useForThisProcess();
     X11Session::Options options;
-    options.screen = QSize(1920, 1080);
+    options.screen = QSize(1920 * screens, 1080);
+    for (int i = 0; screens > 1 && i < screens; ++i)
+        options.monitors.append({ QStringLiteral("bench%1").arg(i), QRect(1920 * i, 0, 1920, 1080) });
     X11Session x(options);
     if (!x.isReady()) {
         std::fprintf(stderr, "no X session: %s\n", qPrintable(x.errorString()));
@@ -167,8 +150,7 @@ int main(int argc, char *argv[])
     xcb_connection_t *c = xcb_connect(nullptr, nullptr);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
 
-    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
-    const int mashSeconds = argc > 4 ? std::atoi(argv[4]) : 10;
+    std::printf("%d screen(s) of 1920x1080, load average %s\n", screens, loadAverage().constData());
     // Turn about, so that neither program always starts with warm caches.
     std::vector<std::vector<Figures>> figures(programs.size());
     for (int run = 0; run < runs; ++run) {
@@ -180,15 +162,16 @@ int main(int argc, char *argv[])
             figures[p].push_back(f);
         }
     }
-    const Figures ours = medians(figures[0]);
     const Figures peer = medians(figures[1]);
     for (int p = 0; p < programs.size(); ++p) {
-        const Figures m = p == 0 ? ours : peer;
+        const Figures m = medians(figures[p]);
         std::printf("median %s: start %.0f ms, resident %.1f MB, mashing CPU %.1f %%\n",
             qPrintable(programs[p]), m.startMs, m.rssMb, m.mashCpu * 100);
+        if (p != 1)
+            std::printf("  ratios to the peer's: start %.2f, resident %.2f, mashing CPU %.2f\n",
+                m.startMs / peer.startMs, m.rssMb / peer.rssMb, m.mashCpu / peer.mashCpu);
     }
-    std::printf("ratios (ours / peer's): start %.2f, resident %.2f, mashing CPU %.2f\n",
-        ours.startMs / peer.startMs, ours.rssMb / peer.rssMb, ours.mashCpu / peer.mashCpu);
+    std::printf("load average at the end %s\n", loadAverage().constData());
     xcb_disconnect(c);
     return 0;
 }

@@ -308,6 +308,55 @@ private slots:
         QVERIFY(form->LetterTimers[0] == nullptr);
     }
 
+    // A letter keeps its drawing for its next paints; over the background it must look
+    // exactly as a plain label with the same text, font and colour does.
+    void lettersLookAsPlainLabelsDo_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("white a") << QStringLiteral("a") << QColor(0xFF, 0xFF, 0xFF);
+        QTest::newRow("yellow W") << QStringLiteral("W") << QColor(0xFF, 0xFF, 0x00);
+        QTest::newRow("lime 7") << QStringLiteral("7") << QColor(0x00, 0xFF, 0x00);
+        QTest::newRow("lime @") << QStringLiteral("@") << QColor(0x00, 0xFF, 0x00);
+    }
+
+    void lettersLookAsPlainLabelsDo()
+    {
+        QFETCH(QString, key);
+        QFETCH(QColor, colour);
+        QTest::keyClicks(form.get(), key);
+        QCOMPARE(liveLetters().size(), 1);
+        QLabel *letter = liveLetters().first();
+        QPalette palette = letter->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        letter->setPalette(palette);
+        // What the window's own paints put on the screen: the first draws the letter, the
+        // second copies what the first drew.
+        const QRect place(letter->mapTo(form.get(), QPoint()), letter->size());
+        auto onScreen = [&] {
+            return form->screen()
+                ->grabWindow(form->winId(), place.x(), place.y(), place.width(), place.height())
+                .toImage();
+        };
+        letter->repaint();
+        letter->repaint();
+        const QImage kept = onScreen();
+
+        letter->hide();
+        QLabel plain(key, letter->parentWidget());
+        plain.setFont(letter->font());
+        plain.setPalette(letter->palette());
+        plain.setGeometry(letter->geometry());
+        plain.show();
+        plain.repaint();
+        const QImage expected = onScreen();
+        QCOMPARE(kept, expected);
+        // The letter is really there, not the bare background.
+        plain.hide();
+        form->repaint();
+        QVERIFY(onScreen() != expected);
+    }
+
     void lettersStayInsideTheClientArea()
     {
         const QRect client = form->clientArea()->rect();
