@@ -1,17 +1,14 @@
 #include "postform.h"
 
+#include "curlpost.h"
 #include "formbody.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
+#include <QCoreApplication>
+#include <QLibrary>
 #include <QMutex>
 
-#include <curl/curl.h>
-
-#include <mutex>
-
 namespace {
-
 QMutex caFileMutex;
 QString caFileOverride;
 
@@ -21,213 +18,25 @@ QByteArray caFile()
     return caFileOverride.toLocal8Bit();
 }
 
-void initCurlOnce()
+// The module that does the transfer, loaded at the first post: beside the executable (the
+// build tree, Windows), else where an installed toy keeps it.
+CurlPostOnce curlPostOnce()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-            throw PostFormError("cannot initialise libcurl");
-    });
-}
-
-struct Transfer
-{
-    QElapsedTimer clock;
-    qint64 lastActivity = -1; // ms on `clock` when bytes last moved; -1 while still connecting
-    curl_off_t lastUploaded = 0;
-    QByteArray reply;
-    bool tooLarge = false;
-
-    void touch() { lastActivity = clock.elapsed(); }
-};
-
-size_t onBody(char *data, size_t size, size_t count, void *user)
-{
-    auto *t = static_cast<Transfer *>(user);
-    const size_t n = size * count;
-    t->touch();
-    if (t->reply.size() + qint64(n) > PostFormMaxReply) {
-        t->tooLarge = true;
-        return 0; // makes libcurl stop with a write error
-    }
-    t->reply.append(data, qsizetype(n));
-    return n;
-}
-
-size_t onHeader(char *, size_t size, size_t count, void *user)
-{
-    static_cast<Transfer *>(user)->touch();
-    return size * count;
-}
-
-// Called once the connection (and its TLS handshake) is up, just before the request goes out:
-// from here on the reply time-out runs instead of the connect time-out.
-int onConnected(void *user, char *, char *, int, int)
-{
-    static_cast<Transfer *>(user)->touch();
-    return CURL_PREREQFUNC_OK;
-}
-
-int onProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded)
-{
-    auto *t = static_cast<Transfer *>(user);
-    if (uploaded != t->lastUploaded) {
-        t->lastUploaded = uploaded;
-        t->touch();
-    }
-    return 0;
-}
-
-struct EasyDeleter
-{
-    void operator()(CURL *h) const { curl_easy_cleanup(h); }
-};
-struct MultiDeleter
-{
-    void operator()(CURLM *h) const { curl_multi_cleanup(h); }
-};
-struct ListDeleter
-{
-    void operator()(curl_slist *l) const { curl_slist_free_all(l); }
-};
-
-[[noreturn]] void fail(const QString &url, const QString &what)
-{
-    throw PostFormError(QStringLiteral("POST %1 failed: %2").arg(url, what).toStdString());
-}
-
-QString postOnce(const QString &url, bool tls, const QByteArray &body, int timeoutMs, PostFormAbort *abort)
-{
-    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
-    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
-    if (!easy || !multi)
-        fail(url, QStringLiteral("cannot create a libcurl handle"));
-
-    curl_slist *headerList = nullptr;
-    auto addHeader = [&headerList](const char *header) {
-        if (curl_slist *list = curl_slist_append(headerList, header))
-            headerList = list;
-    };
-    addHeader("Content-Type: application/x-www-form-urlencoded; charset=utf-8");
-    // No "Expect: 100-continue" round trip for longer bodies; not every server answers it.
-    addHeader("Expect:");
-    if (tls)
-        addHeader("Connection: close");
-    const std::unique_ptr<curl_slist, ListDeleter> headers(headerList);
-
-    Transfer transfer;
-    char errorText[CURL_ERROR_SIZE] = {};
-    const QByteArray urlBytes = url.toUtf8();
-    const QByteArray ca = caFile();
-    CURL *h = easy.get();
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(h, CURLOPT_URL, urlBytes.constData());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, tls ? "https" : "http");
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    // The name lookup runs in a thread of libcurl's, blocked in getaddrinfo(), which cannot be
-    // cancelled. By default libcurl joins that thread when the transfer is taken down, so a
-    // silent name server held the call (and leaving the toy) for the resolver's own ten
-    // seconds or more, long past the connect time-out. With this option libcurl detaches it
-    // instead. That is safe: the thread works only on a copy of the host name and a result
-    // block of its own, which it frees itself once getaddrinfo() returns (libcurl marks the
-    // lookup abandoned under a lock it shares with the thread, and the thread then touches
-    // nothing else); it holds no lock and none of our objects. If the process ends first, the
-    // thread ends with it, still waiting in the kernel, and what it holds stays reachable from
-    // its stack, so leak checkers do not count it.
-    curl_easy_setopt(h, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(h, CURLOPT_POST, 1L);
-    curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.constData());
-    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(timeoutMs));
-    // The reply time-out below restarts with every byte; this one does not.
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, 2L * timeoutMs);
-    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(PostFormMaxReply));
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (tls && !ca.isEmpty())
-        curl_easy_setopt(h, CURLOPT_CAINFO, ca.constData());
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, onConnected);
-    curl_easy_setopt(h, CURLOPT_PREREQDATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-
-    // Driven through a multi handle only so that the wait for the reply can be timed to the
-    // millisecond; libcurl's own inactivity check works in whole seconds.
-    if (curl_multi_add_handle(multi.get(), h) != CURLM_OK)
-        fail(url, QStringLiteral("cannot start the transfer"));
-    // From here to the end of the function an abort wakes the poll below at once.
-    CURLM *multiHandle = multi.get();
-    struct WakeUpScope
-    {
-        PostFormAbort *abort;
-        ~WakeUpScope()
-        {
-            if (abort)
-                abort->clearWakeUp();
+    static const CurlPostOnce post = [] {
+        const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+        for (const QString &path : { folder + QStringLiteral("plimzy-curlpost"),
+                 folder + QStringLiteral(PLIMZY_MODULES_FROM_BIN "/plimzy-curlpost") }) {
+            QLibrary module(path);
+            if (!module.load())
+                continue;
+            if (const auto entry = reinterpret_cast<CurlPostOnce (*)()>(module.resolve("plimzyCurlPostOnce")))
+                return entry();
         }
-    } wakeUpScope { abort };
-    if (abort && !abort->setWakeUp([multiHandle] { curl_multi_wakeup(multiHandle); })) {
-        curl_multi_remove_handle(multiHandle, h);
-        fail(url, QStringLiteral("aborted"));
-    }
-    transfer.clock.start();
-    CURLcode result = CURLE_OK;
-    bool replyTimedOut = false;
-    bool aborted = false;
-    for (;;) {
-        if (abort && abort->isAborted()) {
-            aborted = true;
-            break;
-        }
-        int running = 0;
-        const CURLMcode step = curl_multi_perform(multi.get(), &running);
-        if (step != CURLM_OK) {
-            curl_multi_remove_handle(multi.get(), h);
-            fail(url, QString::fromUtf8(curl_multi_strerror(step)));
-        }
-        if (running == 0) {
-            int left = 0;
-            while (CURLMsg *message = curl_multi_info_read(multi.get(), &left)) {
-                if (message->msg == CURLMSG_DONE)
-                    result = message->data.result;
-            }
-            break;
-        }
-        int waitMs = 1000; // libcurl shortens this itself for its connect time-out
-        if (transfer.lastActivity >= 0) {
-            const qint64 left = transfer.lastActivity + timeoutMs - transfer.clock.elapsed();
-            if (left <= 0) {
-                replyTimedOut = true;
-                break;
-            }
-            waitMs = int(qMin<qint64>(left, waitMs));
-        }
-        curl_multi_poll(multi.get(), nullptr, 0, waitMs, nullptr);
-    }
-    curl_multi_remove_handle(multi.get(), h);
-
-    if (aborted)
-        fail(url, QStringLiteral("aborted"));
-    if (replyTimedOut)
-        fail(url, QStringLiteral("no reply within %1 ms").arg(timeoutMs));
-    if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
-        fail(url, QStringLiteral("the reply is larger than %1 bytes").arg(PostFormMaxReply));
-    if (result != CURLE_OK) {
-        const QString text
-            = errorText[0] ? QString::fromUtf8(errorText) : QString::fromUtf8(curl_easy_strerror(result));
-        fail(url, text.trimmed());
-    }
-    long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-    if (!tls && status >= 400)
-        fail(url, QStringLiteral("the server answered with status %1").arg(status));
-    return QString::fromUtf8(transfer.reply);
+        return CurlPostOnce(nullptr);
+    }();
+    if (!post)
+        throw PostFormError("the network module plimzy-curlpost cannot be loaded");
+    return post;
 }
 
 } // namespace
@@ -240,15 +49,16 @@ void setPostFormCaFile(const QString &path)
 
 QString PostForm(const QString &address, const QStringList &fields, int timeoutMs, PostFormAbort *abort)
 {
-    initCurlOnce();
+    const CurlPostOnce postOnce = curlPostOnce();
     const QByteArray body = formBody(fields);
+    const QByteArray ca = caFile();
     try {
-        return postOnce(QStringLiteral("https://") + address, true, body, timeoutMs, abort);
+        return postOnce(QStringLiteral("https://") + address, true, body, timeoutMs, abort, ca);
     } catch (const PostFormError &tlsError) {
         if (abort && abort->isAborted())
             throw;
         try {
-            return postOnce(QStringLiteral("http://") + address, false, body, timeoutMs, abort);
+            return postOnce(QStringLiteral("http://") + address, false, body, timeoutMs, abort, ca);
         } catch (const PostFormError &plainError) {
             throw PostFormError(std::string(plainError.what()) + " (after " + tlsError.what() + ")");
         }

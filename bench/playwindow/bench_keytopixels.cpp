@@ -61,10 +61,16 @@ public:
         m_id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
         if (m_id < 0)
             return;
-        m_pixels = static_cast<const quint32 *>(shmat(m_id, nullptr, SHM_RDONLY));
-        shmctl(m_id, IPC_RMID, nullptr); // gone once both sides detach
+        void *mapped = shmat(m_id, nullptr, SHM_RDONLY);
         m_seg = xcb_generate_id(c);
-        xcb_shm_attach(c, m_seg, quint32(m_id), 1);
+        // The server writes the pictures, so it attaches the segment writable.
+        xcb_generic_error_t *error = xcb_request_check(c, xcb_shm_attach_checked(c, m_seg, quint32(m_id), 0));
+        shmctl(m_id, IPC_RMID, nullptr); // gone once both sides detach
+        if (mapped != reinterpret_cast<void *>(-1) && !error)
+            m_pixels = static_cast<const quint32 *>(mapped);
+        else if (mapped != reinterpret_cast<void *>(-1))
+            shmdt(mapped);
+        free(error);
     }
     ~ScreenCopy()
     {
@@ -74,7 +80,7 @@ public:
             shmdt(m_pixels);
         }
     }
-    bool isValid() const { return m_pixels != nullptr && m_pixels != reinterpret_cast<const quint32 *>(-1); }
+    bool isValid() const { return m_pixels != nullptr; }
     int width() const { return m_width; }
     int height() const { return m_height; }
 

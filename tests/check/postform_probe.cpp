@@ -6,6 +6,7 @@
 
 #include "postform.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <cstdio>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
 {
     if (argc != 3)
         return 2;
+    QCoreApplication app(argc, argv); // PostForm finds its network module beside the executable
     QElapsedTimer clock;
     clock.start();
     QString error;

@@ -63,6 +63,7 @@ private slots:
         for (int n = 1; n <= 8; ++n)
             QTest::addRow("sound%d", n) << QStringLiteral("share/plimzy/sound%1.mp3").arg(n);
         QTest::newRow("click") << "share/plimzy/click.wav";
+        QTest::newRow("network module") << PLIMZY_INSTALL_LIBDIR "/plimzy/plimzy-curlpost.so";
         QTest::newRow("licence") << "share/plimzy/license.txt";
         QTest::newRow("menu entry") << "share/applications/com.briskel.plimzy.desktop";
         QTest::newRow("AppStream") << "share/metainfo/com.briskel.plimzy.metainfo.xml";
@@ -160,11 +161,12 @@ private slots:
             QByteArray("Plimzy " PLIMZY_VERSION "\n"));
     }
 
-    void playsSoundsFromItsDataFolder()
+    void playsSoundsAndPostsFromItsOwnFolders()
     {
         const QString data = installed(QStringLiteral("share/plimzy"));
+        const QString modules = installed(QStringLiteral(PLIMZY_INSTALL_LIBDIR "/plimzy"));
         const QString buildCopies = qEnvironmentVariable("PLIMZY_BIN_DIR");
-        FileOpenWatch watch({ data, buildCopies });
+        FileOpenWatch watch({ data, modules, buildCopies });
         QVERIFY2(watch.isValid(), qPrintable(watch.errorString()));
 
         // The toy reads its sounds once it has somewhere to play them.
@@ -185,6 +187,9 @@ private slots:
         QVERIFY2(
             watch.waitForOpen(data, QStringLiteral("sound"), 15000), qPrintable(watch.opened().join('\n')));
         QVERIFY2(watch.waitForOpen(data, QStringLiteral("click.wav"), 15000),
+            qPrintable(watch.opened().join('\n')));
+        // The update check, at the first tick of its timer, loads the module that posts.
+        QVERIFY2(watch.waitForOpen(modules, QStringLiteral("plimzy-curlpost"), 15000),
             qPrintable(watch.opened().join('\n')));
         QCOMPARE(toy->state(), QProcess::Running);
 
