@@ -1,7 +1,10 @@
 // The toy beside another toddler keyboard toy, in one run, under Xvfb and openbox with a
 // private sound server: for each program, medians of a few starts of
-//   - start: from starting the process to its first viewable window,
-//   - memory: resident set two seconds after that window appeared,
+//   - start: from starting the process to its first viewable window, and to the first frame
+//     painted in it (the middle of the screen no longer shows what it showed before),
+//   - memory: resident set half a second after that window appeared (the start done, no timer
+//     of the toy's has fired yet) and two seconds after (the toy's update check, which starts
+//     at its first one-second tick, under way or done),
 //   - mashing: CPU time used while keys come at 29 a second for ten seconds, as a share of one
 //     core.
 //
@@ -21,6 +24,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPoint>
 #include <QProcess>
 #include <QThread>
 
@@ -37,7 +41,7 @@ constexpr int KeysPerSecond = 29;
 
 struct Figures
 {
-    double startMs = -1, rssMb = -1, mashCpu = -1;
+    double startMs = -1, paintedMs = -1, rssMb = -1, rssLaterMb = -1, mashCpu = -1;
 };
 
 // utime + stime of a process and all its threads, in seconds.
@@ -67,6 +71,9 @@ Figures measure(
     X11Session &x, xcb_connection_t *c, xcb_window_t root, const QString &program, int mashSeconds)
 {
     const std::vector<xcb_window_t> before = viewableTopLevels(c, root);
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const QPoint middle(screen->width_in_pixels / 2, screen->height_in_pixels / 2);
+    const quint32 unpainted = pixelAt(c, root, middle.x(), middle.y());
     QElapsedTimer clock;
     clock.start();
     QProcess *toy = x.start(program);
@@ -75,8 +82,17 @@ Figures measure(
     Figures figures;
     if (const qint64 shown = waitForNewTopLevel(c, root, before, clock, 20000); shown >= 0)
         figures.startMs = double(shown) / 1e6;
-    QThread::msleep(2000);
+    while (figures.startMs >= 0 && clock.elapsed() < 20000) {
+        if (pixelAt(c, root, middle.x(), middle.y()) != unpainted) {
+            figures.paintedMs = double(clock.nsecsElapsed()) / 1e6;
+            break;
+        }
+        QThread::usleep(500);
+    }
+    QThread::msleep(500);
     figures.rssMb = residentMb(toy->processId());
+    QThread::msleep(1500);
+    figures.rssLaterMb = residentMb(toy->processId());
 
     if (mashSeconds <= 0) {
         x.stop(toy);
@@ -105,13 +121,15 @@ double median(std::vector<double> values)
 
 Figures medians(const std::vector<Figures> &runs)
 {
-    std::vector<double> start, rss, cpu;
+    std::vector<double> start, painted, rss, rssLater, cpu;
     for (const Figures &f : runs) {
         start.push_back(f.startMs);
+        painted.push_back(f.paintedMs);
         rss.push_back(f.rssMb);
+        rssLater.push_back(f.rssLaterMb);
         cpu.push_back(f.mashCpu);
     }
-    return { median(start), median(rss), median(cpu) };
+    return { median(start), median(painted), median(rss), median(rssLater), median(cpu) };
 }
 
 } // namespace
@@ -156,8 +174,10 @@ int main(int argc, char *argv[])
     for (int run = 0; run < runs; ++run) {
         for (int p = 0; p < programs.size(); ++p) {
             const Figures f = measure(x, c, root, programs[p], mashSeconds);
-            std::printf("%s run %d: start %.0f ms, resident %.1f MB, mashing CPU %.1f %%\n",
-                qPrintable(programs[p]), run + 1, f.startMs, f.rssMb, f.mashCpu * 100);
+            std::printf("%s run %d: start %.0f ms (painted %.0f ms), resident %.1f MB (%.1f MB at 2 s), "
+                        "mashing CPU %.1f %%\n",
+                qPrintable(programs[p]), run + 1, f.startMs, f.paintedMs, f.rssMb, f.rssLaterMb,
+                f.mashCpu * 100);
             std::fflush(stdout);
             figures[p].push_back(f);
         }
@@ -165,11 +185,14 @@ int main(int argc, char *argv[])
     const Figures peer = medians(figures[1]);
     for (int p = 0; p < programs.size(); ++p) {
         const Figures m = medians(figures[p]);
-        std::printf("median %s: start %.0f ms, resident %.1f MB, mashing CPU %.1f %%\n",
-            qPrintable(programs[p]), m.startMs, m.rssMb, m.mashCpu * 100);
+        std::printf("median %s: start %.0f ms (painted %.0f ms), resident %.1f MB (%.1f MB at 2 s), mashing "
+                    "CPU %.1f %%\n",
+            qPrintable(programs[p]), m.startMs, m.paintedMs, m.rssMb, m.rssLaterMb, m.mashCpu * 100);
         if (p != 1)
-            std::printf("  ratios to the peer's: start %.2f, resident %.2f, mashing CPU %.2f\n",
-                m.startMs / peer.startMs, m.rssMb / peer.rssMb, m.mashCpu / peer.mashCpu);
+            std::printf(
+                "  ratios to the peer's: start %.2f (painted %.2f), resident %.2f, mashing CPU %.2f\n",
+                m.startMs / peer.startMs, m.paintedMs / peer.paintedMs, m.rssMb / peer.rssMb,
+                m.mashCpu / peer.mashCpu);
     }
     std::printf("load average at the end %s\n", loadAverage().constData());
     xcb_disconnect(c);

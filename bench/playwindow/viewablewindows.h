@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -29,6 +30,18 @@ inline std::vector<xcb_window_t> viewableTopLevels(xcb_connection_t *c, xcb_wind
     }
     free(tree);
     return viewable;
+}
+
+// One pixel of the screen as the server holds it (0x00RRGGBB at depth 24), 0 when unreadable.
+inline quint32 pixelAt(xcb_connection_t *c, xcb_window_t root, int x, int y)
+{
+    xcb_get_image_reply_t *image = xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, qint16(x), qint16(y), 1, 1, ~0u), nullptr);
+    quint32 pixel = 0;
+    if (image && xcb_get_image_data_length(image) >= 4)
+        std::memcpy(&pixel, xcb_get_image_data(image), 4);
+    free(image);
+    return pixel & 0xFFFFFF;
 }
 
 // Waits until a viewable top-level window that is not in `before` exists; the nanoseconds on
