@@ -71,6 +71,7 @@ private slots:
     void clickThatClosesTheMenuDoesNotReopenIt();
     void clickAfterAPauseReopensTheMenu();
     void heldPressThatClosesTheMenuDoesNotReopenIt();
+    void clickAfterALostReleaseOpensTheMenu();
     void licenseOpensInTheViewer();
     void licenseMissing();
     void escapeOnAButtonCloses_data();
@@ -354,6 +355,39 @@ void TestAboutBox::heldPressThatClosesTheMenuDoesNotReopenIt()
     QCOMPARE(menuShown, 1);
     // The next click after a pause opens it as usual.
     QTest::qWait(150);
+    QTest::mouseClick(window, Qt::LeftButton, {}, onInfo);
+    QCOMPARE(menuShown, 2);
+}
+
+// On X11 the release of a quick click that closes the menu can be lost with the menu's window,
+// and Qt then counts the button as held until the next press. That press, however much later,
+// starts a click of its own: the menu opens.
+void TestAboutBox::clickAfterALostReleaseOpensTheMenu()
+{
+    QVERIFY(openBox());
+    auto *info = box->findChild<QPushButton *>(QStringLiteral("BitBtn2"));
+    auto *menu = box->findChild<QMenu *>(QStringLiteral("PopupMenu1"));
+    QVERIFY(info && menu);
+    QWindow *window = box->windowHandle();
+    const QPoint onInfo = info->mapTo(box, info->rect().center());
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, window, onInfo] {
+        ++menuShown;
+        if (menuShown == 1)
+            QTimer::singleShot(50, menu, [menu, window, onInfo] {
+                // The press lands on the menu's window and closes it; its release never comes.
+                QWindow *popup = menu->windowHandle();
+                QTest::mousePress(
+                    popup, Qt::LeftButton, {}, popup->mapFromGlobal(window->mapToGlobal(onInfo)));
+            });
+        else
+            QTimer::singleShot(20, menu, [menu] { menu->close(); });
+    });
+    QTest::mouseClick(window, Qt::LeftButton, {}, onInfo);
+    QCOMPARE(menuShown, 1);
+    QTRY_VERIFY(menu->isHidden());
+    QVERIFY(QGuiApplication::mouseButtons() != Qt::NoButton);
+    // A click of its own, well after the menu closed.
+    QTest::qWait(300);
     QTest::mouseClick(window, Qt::LeftButton, {}, onInfo);
     QCOMPARE(menuShown, 2);
 }
