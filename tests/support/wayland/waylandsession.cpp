@@ -326,12 +326,12 @@ QProcess *WaylandSession::start(
 {
     if (!m_ready)
         return nullptr;
-    // A program named by its path runs from a copy in the session's folder: the build tree,
-    // like any folder of the test's own user, may sit where the session's user cannot enter
-    // (a clone in a private temporary folder). Programs named alone come from PATH's system
-    // folders, which anyone may read.
+    // A program the session's user cannot run where it is runs from a copy in the session's
+    // folder: the build tree, like any folder of the test's own user, may sit where that user
+    // cannot enter (a clone in a private temporary folder). Programs named alone come from
+    // PATH.
     QString path = program;
-    if (program.contains(QLatin1Char('/')) && !isInSession(program)) {
+    if (m_switchUser && program.contains(QLatin1Char('/')) && !isInSession(program) && !userCanRun(program)) {
         path = copyIntoSession(program);
         if (path.isEmpty()) {
             qWarning("%s: could not be copied into the session", qPrintable(program));
@@ -383,6 +383,13 @@ QProcess *WaylandSession::startBystander()
 bool WaylandSession::isInSession(const QString &path) const
 {
     return QFileInfo(path).absoluteFilePath().startsWith(m_dir.path() + QLatin1Char('/'));
+}
+
+bool WaylandSession::userCanRun(const QString &program) const
+{
+    // Asked as the user, so that every folder's mode, the user's groups and any access lists
+    // count.
+    return run(QStringLiteral("/usr/bin/test"), { QStringLiteral("-x"), program }).ok;
 }
 
 // A copy in the session's folder, where its user may read and run it (the build tree may
@@ -529,7 +536,8 @@ bool WaylandSession::startKeyHelper()
         if (!waitForBusName(RemoteDesktop))
             return false;
         arguments << copyIntoSession(QStringLiteral(PLIMZY_MUTTER_KEYS));
-        program = QStringLiteral("python3");
+        // The system's, which has the D-Bus module (PATH may name another first).
+        program = QStringLiteral("/usr/bin/python3");
     }
     if (program.isEmpty() || (!arguments.isEmpty() && arguments.first().isEmpty())) {
         m_error = QStringLiteral("could not copy the keyboard helper into the session");

@@ -54,8 +54,8 @@ public:
     // a home of their own, Qt on its Wayland platform, web requests to a dead proxy.
     QProcessEnvironment environment() const;
 
-    // Starts a program on the session as the session's user; one named by its path runs from
-    // a copy in the session's folder, which that user may read. The session owns the process
+    // Starts a program on the session as the session's user; one that user cannot run where
+    // it is runs from a copy in the session's folder. The session owns the process
     // and stops it in its destructor unless stop() came first. Standard output and error
     // can be read from the process.
     // `extra`: variables added to environment() for this program.
@@ -117,6 +117,7 @@ private:
     bool keyByCodes(const QString &combination) const;
     QString copyIntoSession(const QString &path);
     bool isInSession(const QString &path) const;
+    bool userCanRun(const QString &program) const;
     void adopt(QProcess *process) const;
 
     QTemporaryDir m_dir;
