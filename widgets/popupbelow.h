@@ -28,10 +28,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void waitForRelease();
-
+    bool m_menuUp = false;
     bool m_waitingForRelease = false;
-    // The menu being shown, and the time stamp of the last press it had.
-    QPointer<QMenu> m_shownMenu;
+    // The window system's time stamp of the last press while the menu was up.
     quint64 m_closingPress = 0;
 };
