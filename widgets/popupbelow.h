@@ -9,7 +9,7 @@ class QWidget;
 // on the button that closes the open menu arrives right after the menu is gone; it must not open
 // the menu again, so a second request for the same pair within 100 ms only forgets the pair.
 // When that press is still held as the menu closes, the 100 ms start at its release, which ends
-// its click.
+// its click; a press that comes first means that release was lost, and starts a click of its own.
 class PopupBelow : public QObject
 {
     Q_OBJECT
@@ -28,7 +28,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void waitForRelease();
-
+    bool m_menuUp = false;
     bool m_waitingForRelease = false;
+    // The window system's time stamp of the last press while the menu was up.
+    quint64 m_closingPress = 0;
 };

@@ -55,10 +55,7 @@ int desktopEscapes(WaylandSession::Compositor compositor, const QList<Combo> &co
         std::fprintf(stderr, "%s\n", qPrintable(session.errorString()));
         return 1;
     }
-    if (compositor == WaylandSession::Compositor::GnomeShell) {
-        QThread::msleep(2000);
-        session.key(QStringLiteral("Escape")); // out of the overview it opens at start
-    }
+    // gnome-shell's overview, which it opens at start, is gone by now: the session left it.
     session.startBystander();
     QThread::msleep(1500);
     QProcessEnvironment debug;

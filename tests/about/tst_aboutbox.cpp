@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -71,6 +72,8 @@ private slots:
     void clickThatClosesTheMenuDoesNotReopenIt();
     void clickAfterAPauseReopensTheMenu();
     void heldPressThatClosesTheMenuDoesNotReopenIt();
+    void clickAfterALostReleaseOpensTheMenu();
+    void pressHandedOnLaterIsStillTheClosingClick();
     void licenseOpensInTheViewer();
     void licenseMissing();
     void escapeOnAButtonCloses_data();
@@ -356,6 +359,75 @@ void TestAboutBox::heldPressThatClosesTheMenuDoesNotReopenIt()
     QTest::qWait(150);
     QTest::mouseClick(window, Qt::LeftButton, {}, onInfo);
     QCOMPARE(menuShown, 2);
+}
+
+// On X11 the release of a quick click that closes the menu can be lost with the menu's window,
+// and Qt then counts the button as held until the next press. That press, however much later,
+// starts a click of its own: the menu opens.
+void TestAboutBox::clickAfterALostReleaseOpensTheMenu()
+{
+    QVERIFY(openBox());
+    auto *info = box->findChild<QPushButton *>(QStringLiteral("BitBtn2"));
+    auto *menu = box->findChild<QMenu *>(QStringLiteral("PopupMenu1"));
+    QVERIFY(info && menu);
+    QWindow *window = box->windowHandle();
+    const QPoint onInfo = info->mapTo(box, info->rect().center());
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, window, onInfo] {
+        ++menuShown;
+        if (menuShown == 1)
+            QTimer::singleShot(50, menu, [menu, window, onInfo] {
+                // The press lands on the menu's window and closes it; its release never comes.
+                QWindow *popup = menu->windowHandle();
+                QTest::mousePress(
+                    popup, Qt::LeftButton, {}, popup->mapFromGlobal(window->mapToGlobal(onInfo)));
+            });
+        else
+            QTimer::singleShot(20, menu, [menu] { menu->close(); });
+    });
+    QTest::mouseClick(window, Qt::LeftButton, {}, onInfo);
+    QCOMPARE(menuShown, 1);
+    QTRY_VERIFY(menu->isHidden());
+    QVERIFY(QGuiApplication::mouseButtons() != Qt::NoButton);
+    // A click of its own, well after the menu closed.
+    QTest::qWait(300);
+    QTest::mouseClick(window, Qt::LeftButton, {}, onInfo);
+    QCOMPARE(menuShown, 2);
+}
+
+// Qt on Windows hands the press that closed the menu on to the button as a posted event, which
+// comes after the menu is gone, with the press's own time stamp. It is the same click, held:
+// its release must not open the menu again.
+void TestAboutBox::pressHandedOnLaterIsStillTheClosingClick()
+{
+    QVERIFY(openBox());
+    auto *info = box->findChild<QPushButton *>(QStringLiteral("BitBtn2"));
+    auto *menu = box->findChild<QMenu *>(QStringLiteral("PopupMenu1"));
+    QVERIFY(info && menu);
+    QWindow *window = box->windowHandle();
+    const QPoint onInfo = info->mapTo(box, info->rect().center());
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, window, onInfo] {
+        ++menuShown;
+        if (menuShown == 1)
+            QTimer::singleShot(50, menu, [menu, window, onInfo] {
+                QWindow *popup = menu->windowHandle();
+                QTest::mousePress(
+                    popup, Qt::LeftButton, {}, popup->mapFromGlobal(window->mapToGlobal(onInfo)));
+                auto *handedOn = new QMouseEvent(QEvent::MouseButtonPress, QPointF(onInfo),
+                    QPointF(window->mapToGlobal(onInfo)), Qt::LeftButton, Qt::LeftButton, {});
+                handedOn->setTimestamp(QTest::lastMouseTimestamp);
+                QCoreApplication::postEvent(window, handedOn);
+            });
+        else
+            QTimer::singleShot(20, menu, [menu] { menu->close(); });
+    });
+    QTest::mouseClick(window, Qt::LeftButton, {}, onInfo);
+    QCOMPARE(menuShown, 1);
+    QTRY_VERIFY(menu->isHidden());
+    QTRY_VERIFY(info->isDown());
+    QTest::qWait(300);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, onInfo);
+    QTest::qWait(50);
+    QCOMPARE(menuShown, 1);
 }
 
 void TestAboutBox::licenseOpensInTheViewer()

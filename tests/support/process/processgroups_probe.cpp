@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QThread>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,13 +16,17 @@ int main(int argc, char *argv[])
     const QString how = app.arguments().value(1);
     QProcess shell;
     ProcessGroups::adopt(&shell);
-    // The shell's output goes where ours does, as a program under test's errors do.
-    shell.setProcessChannelMode(QProcess::ForwardedChannels);
+    // The shell's errors go where ours do, as a program under test's do.
+    shell.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     shell.start(
         QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("sleep 300 & echo $!; echo $$; wait") });
     if (!shell.waitForStarted(5000))
         return 2;
-    QThread::msleep(500);
+    // Both process ids are out before this process ends, however slowly the shell starts.
+    QByteArray pids;
+    while (pids.count('\n') < 2 && shell.waitForReadyRead(10000))
+        pids += shell.readAllStandardOutput();
+    std::fputs(pids.constData(), stdout);
     std::fflush(stdout);
     if (how == QLatin1String("abort"))
         std::abort();

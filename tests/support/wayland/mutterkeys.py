@@ -3,22 +3,15 @@
 # pressing the key and a negative one releasing it ("56 15 -15 -56" is Alt+Tab), and
 # answers each line with "ok". Says "ready" when it may be used.
 import sys
-import time
 
 import dbus
 
 bus = dbus.SessionBus()
 service = 'org.gnome.Mutter.RemoteDesktop'
-# The compositor's socket comes before its D-Bus services (gnome-shell's a while later).
-for attempt in range(100):
-    try:
-        desktop = bus.get_object(service, '/org/gnome/Mutter/RemoteDesktop')
-        path = desktop.CreateSession(dbus_interface='org.gnome.Mutter.RemoteDesktop')
-        break
-    except dbus.exceptions.DBusException:
-        if attempt == 99:
-            raise
-        time.sleep(0.2)
+# Started once the compositor owns the service's name on the bus (the session waits for it),
+# so the first call is answered.
+desktop = bus.get_object(service, '/org/gnome/Mutter/RemoteDesktop')
+path = desktop.CreateSession(dbus_interface='org.gnome.Mutter.RemoteDesktop')
 session = dbus.Interface(bus.get_object(service, path), 'org.gnome.Mutter.RemoteDesktop.Session')
 session.Start()
 # mutter makes the virtual keyboard with the first key; a Shift now gives the seat its

@@ -21,6 +21,12 @@
 
 namespace {
 
+// How long a compositor may take to offer what the session needs (a D-Bus service, its
+// overview) before the session gives up. The sanitizer build's tests, run side by side on a
+// busy machine, slow gnome-shell's start many times over.
+constexpr int ServiceWaitMs = 60000;
+const QString RemoteDesktop = QStringLiteral("org.gnome.Mutter.RemoteDesktop");
+
 // The node sway has focused: the deepest one marked so.
 QJsonObject focusedNode(const QJsonObject &node)
 {
@@ -92,7 +98,7 @@ WaylandSession::WaylandSession(const QString &config, Compositor compositor, int
         if (!startDesktopBus() || !startCompositor())
             return;
         m_ready = true;
-        if (!startKeyHelper()) {
+        if (!startKeyHelper() || (compositor == Compositor::GnomeShell && !leaveOverview())) {
             m_ready = false;
             if (m_error.isEmpty())
                 m_error = QStringLiteral("no keyboard helper on %1").arg(compositorName());
@@ -320,13 +326,25 @@ QProcess *WaylandSession::start(
 {
     if (!m_ready)
         return nullptr;
+    // A program the session's user cannot run where it is runs from a copy in the session's
+    // folder: the build tree, like any folder of the test's own user, may sit where that user
+    // cannot enter (a clone in a private temporary folder). Programs named alone come from
+    // PATH.
+    QString path = program;
+    if (m_switchUser && program.contains(QLatin1Char('/')) && !isInSession(program) && !userCanRun(program)) {
+        path = copyIntoSession(program);
+        if (path.isEmpty()) {
+            qWarning("%s: could not be copied into the session", qPrintable(program));
+            return nullptr;
+        }
+    }
     auto *process = new QProcess;
     adopt(process);
     QProcessEnvironment environment = this->environment();
     environment.insert(extra);
     process->setProcessEnvironment(environment);
     process->setWorkingDirectory(m_dir.filePath(QStringLiteral("app")));
-    process->start(program, arguments);
+    process->start(path, arguments);
     if (!process->waitForStarted(5000)) {
         qWarning("%s: %s", qPrintable(program), qPrintable(process->errorString()));
         delete process;
@@ -359,8 +377,19 @@ QProcess *WaylandSession::startPlimzy(const QProcessEnvironment &extra)
 
 QProcess *WaylandSession::startBystander()
 {
-    const QString copy = copyIntoSession(QStringLiteral(PLIMZY_BYSTANDER));
-    return copy.isEmpty() ? nullptr : start(copy);
+    return start(QStringLiteral(PLIMZY_BYSTANDER));
+}
+
+bool WaylandSession::isInSession(const QString &path) const
+{
+    return QFileInfo(path).absoluteFilePath().startsWith(m_dir.path() + QLatin1Char('/'));
+}
+
+bool WaylandSession::userCanRun(const QString &program) const
+{
+    // Asked as the user, so that every folder's mode, the user's groups and any access lists
+    // count.
+    return run(QStringLiteral("/usr/bin/test"), { QStringLiteral("-x"), program }).ok;
 }
 
 // A copy in the session's folder, where its user may read and run it (the build tree may
@@ -500,10 +529,14 @@ bool WaylandSession::startKeyHelper()
     QStringList arguments;
     if (m_compositor == Compositor::KWin) {
 #ifdef PLIMZY_KWIN_KEYS
-        program = copyIntoSession(QStringLiteral(PLIMZY_KWIN_KEYS));
+        program = QStringLiteral(PLIMZY_KWIN_KEYS);
 #endif
     } else {
+        // The compositor's socket comes before its D-Bus services, gnome-shell's well after.
+        if (!waitForBusName(RemoteDesktop))
+            return false;
         arguments << copyIntoSession(QStringLiteral(PLIMZY_MUTTER_KEYS));
+        // The system's, which has the D-Bus module (PATH may name another first).
         program = QStringLiteral("/usr/bin/python3");
     }
     if (program.isEmpty() || (!arguments.isEmpty() && arguments.first().isEmpty())) {
@@ -518,13 +551,69 @@ bool WaylandSession::startKeyHelper()
     QByteArray out;
     QElapsedTimer clock;
     clock.start();
-    while (!out.contains("ready") && clock.elapsed() < 20000 && m_keyHelper->state() == QProcess::Running) {
+    while (!out.contains("ready") && clock.elapsed() < ServiceWaitMs
+        && m_keyHelper->state() == QProcess::Running) {
         m_keyHelper->waitForReadyRead(500);
         out += m_keyHelper->readAllStandardOutput();
     }
     if (!out.contains("ready")) {
-        m_error = QStringLiteral("the keyboard helper did not start on %1: %2")
-                      .arg(compositorName(), QString::fromLocal8Bit(m_keyHelper->readAllStandardError()));
+        m_error = QStringLiteral("the keyboard helper did not start on %1 (%2 after %3 s): %4")
+                      .arg(compositorName(),
+                          m_keyHelper->state() == QProcess::Running ? QStringLiteral("still silent")
+                                                                    : QStringLiteral("ended"))
+                      .arg(clock.elapsed() / 1000)
+                      .arg(QString::fromLocal8Bit(m_keyHelper->readAllStandardError()));
+        return false;
+    }
+    return true;
+}
+
+bool WaylandSession::waitForBusName(const QString &name)
+{
+    // gdbus watches the bus for the name's owner instead of asking over and over.
+    const int seconds = ServiceWaitMs / 1000;
+    const Result waited = run(QStringLiteral("gdbus"),
+        { QStringLiteral("wait"), QStringLiteral("--session"), QStringLiteral("--timeout"),
+            QString::number(seconds), name },
+        ServiceWaitMs + 5000);
+    if (waited.ok)
+        return true;
+    QFile log(m_dir.filePath(QStringLiteral("compositor.log")));
+    log.open(QIODevice::ReadOnly);
+    m_error = QStringLiteral("%1 %2 %3 on its D-Bus within %4 s (%5); its log ends: %6")
+                  .arg(compositorName(),
+                      m_sway->state() == QProcess::Running ? QStringLiteral("still running, did not own")
+                                                           : QStringLiteral("ended, never owned"),
+                      name)
+                  .arg(seconds)
+                  .arg(QString::fromLocal8Bit(waited.err).trimmed(),
+                      QString::fromLocal8Bit(log.readAll().right(800)));
+    return false;
+}
+
+bool WaylandSession::leaveOverview()
+{
+    const auto overviewActive = [this] {
+        const Result result = run(QStringLiteral("gdbus"),
+            { QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                QStringLiteral("org.gnome.Shell"), QStringLiteral("--object-path"),
+                QStringLiteral("/org/gnome/Shell"), QStringLiteral("--method"),
+                QStringLiteral("org.freedesktop.DBus.Properties.Get"), QStringLiteral("org.gnome.Shell"),
+                QStringLiteral("OverviewActive") });
+        return result.ok ? result.out.trimmed() : QByteArray();
+    };
+    if (!waitForBusName(QStringLiteral("org.gnome.Shell")))
+        return false;
+    // gnome-shell opens its overview once it has started; Escape leaves it.
+    if (!waitUntil([&] { return overviewActive() == "(<true>,)"; }, ServiceWaitMs)) {
+        m_error = QStringLiteral("gnome-shell did not open its overview within %1 s of its start")
+                      .arg(ServiceWaitMs / 1000);
+        return false;
+    }
+    if (!key(QStringLiteral("Escape"))
+        || !waitUntil([&] { return overviewActive() == "(<false>,)"; }, ServiceWaitMs)) {
+        m_error = QStringLiteral("gnome-shell's overview did not close on Escape within %1 s")
+                      .arg(ServiceWaitMs / 1000);
         return false;
     }
     return true;

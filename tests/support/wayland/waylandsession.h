@@ -54,7 +54,8 @@ public:
     // a home of their own, Qt on its Wayland platform, web requests to a dead proxy.
     QProcessEnvironment environment() const;
 
-    // Starts a program on the session as the session's user. The session owns the process
+    // Starts a program on the session as the session's user; one that user cannot run where
+    // it is runs from a copy in the session's folder. The session owns the process
     // and stops it in its destructor unless stop() came first. Standard output and error
     // can be read from the process.
     // `extra`: variables added to environment() for this program.
@@ -108,8 +109,15 @@ private:
     bool startCompositor();
     bool waitForSocket(QProcess *compositor, const QString &log);
     bool startKeyHelper();
+    // Waits (boundedly) until `name` has an owner on the session's D-Bus.
+    bool waitForBusName(const QString &name);
+    // gnome-shell shows its overview at start, over every window; the session waits for it
+    // and leaves it, so the tests' windows are what gnome-shell shows.
+    bool leaveOverview();
     bool keyByCodes(const QString &combination) const;
     QString copyIntoSession(const QString &path);
+    bool isInSession(const QString &path) const;
+    bool userCanRun(const QString &program) const;
     void adopt(QProcess *process) const;
 
     QTemporaryDir m_dir;

@@ -502,6 +502,36 @@ quint64 X11Session::waitForWindow(const QString &name, int timeoutMs) const
     return found;
 }
 
+bool X11Session::waitForPopup(bool shown, int timeoutMs) const
+{
+    const auto popupShown = [this] {
+        if (!m_connection)
+            return false;
+        xcb_query_tree_reply_t *tree
+            = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr);
+        if (!tree)
+            return false;
+        bool found = false;
+        const xcb_window_t *children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+            xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
+                m_connection, xcb_get_window_attributes(m_connection, children[i]), nullptr);
+            const bool mapped = attributes && attributes->override_redirect
+                && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+            free(attributes);
+            // openbox keeps a 1 x 1 one of its own mapped.
+            xcb_get_geometry_reply_t *geometry = mapped
+                ? xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, children[i]), nullptr)
+                : nullptr;
+            found = geometry && geometry->width > 1 && geometry->height > 1;
+            free(geometry);
+        }
+        free(tree);
+        return found;
+    };
+    return waitUntil([&] { return popupShown() == shown; }, timeoutMs);
+}
+
 bool X11Session::waitForFocus(const QString &name, int timeoutMs) const
 {
     return waitUntil([&] { return focusedWindowName() == name; }, timeoutMs);

@@ -134,6 +134,9 @@ public:
     // window manager's clients, or a child of the root when no window manager runs);
     // returns its id, 0 after timeoutMs.
     quint64 waitForWindow(const QString &name, int timeoutMs = 10000) const;
+    // Waits until a popup (a menu: a viewable override-redirect window on the root) is shown,
+    // or until none is when `shown` is false; false after timeoutMs.
+    bool waitForPopup(bool shown, int timeoutMs = 10000) const;
     // Waits until the window named exactly `name` holds the focus.
     bool waitForFocus(const QString &name, int timeoutMs = 10000) const;
     // Asks the window manager to raise and focus the window, and waits until it has it.

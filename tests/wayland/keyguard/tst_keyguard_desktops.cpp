@@ -89,12 +89,6 @@ bool TestKeyguardDesktops::startSession(Compositor compositor)
         qWarning("%s", qPrintable(m_session->errorString()));
         return false;
     }
-    if (compositor == Compositor::GnomeShell) {
-        // gnome-shell opens its overview at start; Escape leaves it.
-        QThread::msleep(2000);
-        m_session->key(QStringLiteral("Escape"));
-        QThread::msleep(500);
-    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The system-key guard against a real X server and window manager: Xvfb, openbox and an
 // xterm as the other client the focus could go to. Keys come from xdotool through XTEST,
 // as from a keyboard.
+#include "playpixels.h"
 #include "processgroups.h"
 #include "x11session.h"
 
@@ -158,6 +159,8 @@ private:
     // Whether the screen changes within a moment after the combination: the toy shows a
     // letter for a second for every character it gets.
     bool screenChangesOn(const QString &combo);
+    // Waits until the letters of earlier keys are gone from the play window.
+    bool waitForNoLetters();
     void addCombos(bool onlyBoundByWindowManager);
     // Starts the probe window, gives it the focus and, with the guard, waits for the grab.
     bool startProbe(const QStringList &arguments);
@@ -539,10 +542,32 @@ bool TestKeyguardX11::startToy(const QProcessEnvironment &extraEnvironment)
 bool TestKeyguardX11::screenChangesOn(const QString &combo)
 {
     const QImage before = m_x->screenshot();
-    m_x->key(combo);
-    QThread::msleep(250);
-    const QImage after = m_x->screenshot();
-    return !before.isNull() && !after.isNull() && before != after;
+    if (before.isNull() || !m_x->key(combo))
+        return false;
+    // A letter shows once the toy has painted it, later on a busy machine; a key that makes
+    // none is given the same while.
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const QImage after = m_x->screenshot();
+        if (!after.isNull() && after != before)
+            return true;
+        QThread::msleep(50);
+    } while (clock.elapsed() < 2000);
+    return false;
+}
+
+bool TestKeyguardX11::waitForNoLetters()
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const QImage shot = m_x->screenshot();
+        if (!shot.isNull() && letterPixels(shot, playArea(shot)) == 0)
+            return true;
+        QThread::msleep(50);
+    } while (clock.elapsed() < 5000);
+    return false;
 }
 
 void TestKeyguardX11::toyKeepsFocus_data()
@@ -567,7 +592,7 @@ void TestKeyguardX11::toyKeepsFocus()
     QFETCH(QString, combo);
     QFETCH(bool, makesLetter);
     QVERIFY(startToy());
-    QThread::msleep(1200); // letters from any earlier key are gone
+    QVERIFY(waitForNoLetters());
 
     QCOMPARE(screenChangesOn(combo), makesLetter);
     QCOMPARE(m_x->focusedWindowName(), ToyTitle);
@@ -577,7 +602,7 @@ void TestKeyguardX11::toyKeepsFocus()
 void TestKeyguardX11::toyTakesEscapeAndEndsOnAltF4()
 {
     QVERIFY(startToy());
-    QThread::msleep(300);
+    QVERIFY(waitForNoLetters());
     QVERIFY(screenChangesOn(QStringLiteral("Escape")));
     QCOMPARE(m_x->focusedWindowName(), ToyTitle);
 
@@ -618,9 +643,8 @@ bool TestKeyguardX11::waitUntilGrabbed(bool grabbed, int timeoutMs)
 
 bool TestKeyguardX11::pickHelpItem(int downs)
 {
-    if (!m_x->click(HelpMenu.x(), HelpMenu.y()))
+    if (!m_x->click(HelpMenu.x(), HelpMenu.y()) || !m_x->waitForPopup(true))
         return false;
-    QThread::msleep(300); // the menu opens
     QStringList keys;
     for (int i = 0; i < downs; ++i)
         keys << QStringLiteral("Down");
@@ -685,7 +709,7 @@ void TestKeyguardX11::pageOpenedByTheToyGetsItsTyping()
     // Back on the toy: it holds the keyboard again and the system keys stay with it.
     QVERIFY(m_x->activate(m_window));
     QVERIFY(waitUntilGrabbed(true));
-    QThread::msleep(1200); // letters from earlier keys are gone
+    QVERIFY(waitForNoLetters());
     for (const QString &combo : { QStringLiteral("alt+Tab"), QStringLiteral("ctrl+Escape"),
              QStringLiteral("alt+Escape"), QStringLiteral("Super_L") }) {
         QVERIFY2(!screenChangesOn(combo), qPrintable(combo));

@@ -42,8 +42,10 @@ private slots:
         QVERIFY2(qGreen(middle) < 140 && qBlue(middle) < qGreen(middle), "the background is dark green");
 
         QVERIFY(x.type(QStringLiteral("WMBO")));
-        const QImage during = x.screenshot();
-        QVERIFY2(letterPixels(during) > 2000, qPrintable(QString::number(letterPixels(during))));
+        // The letters show once the toy has painted them, later on a busy machine.
+        QImage during;
+        QTRY_VERIFY2_WITH_TIMEOUT(letterPixels(during = x.screenshot()) > 2000,
+            qPrintable(QString::number(letterPixels(during))), 3000);
 
         // One second of life each, then the background is whole again.
         QTRY_COMPARE_WITH_TIMEOUT(letterPixels(x.screenshot()), 0, 3000);

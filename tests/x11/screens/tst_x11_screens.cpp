@@ -105,9 +105,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(starPixels(x.screenshot(), QRect(1380, 80, 241, 249)), 0, 5000);
         QVERIFY(x.type(QStringLiteral("hello")));
         QVERIFY(x.key(QStringLiteral("Return")));
-        const QImage during = x.screenshot();
-        QVERIFY2(
-            letterPixels(during, Right) > 2000, qPrintable(QString::number(letterPixels(during, Right))));
+        QImage during;
+        QTRY_VERIFY2_WITH_TIMEOUT(letterPixels(during = x.screenshot(), Right) > 2000,
+            qPrintable(QString::number(letterPixels(during, Right))), 3000);
         QCOMPARE(letterPixels(during, LeftPlayArea), 0);
 
         // The desktop's shortcuts keep the focus on the toy.
@@ -177,8 +177,9 @@ private slots:
         QVERIFY(x.activate(x.waitForWindow(ToyTitle)));
         QTRY_VERIFY_WITH_TIMEOUT(x.keyboardGrabbed(), 2000);
         QVERIFY(x.type(QStringLiteral("hello")));
-        const int letters = letterPixels(x.screenshot(), QRect(0, 30, 2560, 740));
-        QVERIFY2(letters > 2000, qPrintable(QString::number(letters)));
+        int letters = 0;
+        QTRY_VERIFY2_WITH_TIMEOUT((letters = letterPixels(x.screenshot(), QRect(0, 30, 2560, 740))) > 2000,
+            qPrintable(QString::number(letters)), 3000);
         QVERIFY(x.key(QStringLiteral("alt+Tab")));
         QTest::qWait(200);
         QCOMPARE(x.focusedWindowName(), ToyTitle);

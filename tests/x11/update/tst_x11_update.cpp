@@ -124,10 +124,11 @@ private slots:
         // Letters keep coming while it shows.
         const QRect noticeArea(955, 5, 320, 68);
         QVERIFY(x.type("WMBO"));
-        const QImage during = x.screenshot();
-        QVERIFY(!during.isNull());
-        QVERIFY2(letterPixels(during, playArea(during), noticeArea) > 2000,
-            qPrintable(QString::number(letterPixels(during, playArea(during), noticeArea))));
+        // The letters show once the toy has painted them, later on a busy machine.
+        QImage during;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            !(during = x.screenshot()).isNull() && letterPixels(during, playArea(during), noticeArea) > 2000,
+            qPrintable(QString::number(letterPixels(during, playArea(during), noticeArea))), 3000);
         QCOMPARE(x.focusedWindowName(), PlayWindow);
         QVERIFY(!windowsNamed(x, Notice).isEmpty());
 
