@@ -42,6 +42,9 @@ constexpr int SoonMs = 400;
 // How long Alt+F4 may take to end the toy, whatever the server does. Generous for a loaded
 // machine and a sanitizer build; a toy that waits for a hung server, or aborts, fails.
 constexpr int LeaveMs = 2000;
+// The recorder ties its samples to the clock to within PipeWire's quantum (about 21 ms), so a
+// sound may seem to start that much before the press that made it.
+constexpr int EarlyMs = 25;
 // Presses a phase, as far apart as a child's that listens to each sound.
 constexpr int Presses = 5;
 constexpr milliseconds Apart(1500);
@@ -144,7 +147,7 @@ private:
         bool allSoon = true;
         for (const Press &p : presses) {
             const auto soon = std::find_if(heard.begin(), heard.end(), [&](const SoundRecorder::Burst &b) {
-                return b.start > p.sent - milliseconds(5) && b.start < p.done + milliseconds(SoonMs);
+                return b.start > p.sent - milliseconds(EarlyMs) && b.start < p.done + milliseconds(SoonMs);
             });
             allSoon = allSoon && soon != heard.end();
             report << (soon == heard.end() ? QStringLiteral("not heard soon")
