@@ -299,6 +299,14 @@ void quitting(SoundServer &server, int runs, bool hungServer)
             x.key({ "a", "b", "c" }, 30);
             x.click(300, 300);
         }
+        if (toy->state() == QProcess::NotRunning) {
+            std::printf("run %d: the toy ended before Alt+F4 (%s %d)\n", run + 1,
+                toy->exitStatus() == QProcess::CrashExit ? "signal" : "exit code", toy->exitCode());
+            x.stop(toy);
+            if (hungServer)
+                server.resume();
+            continue;
+        }
         constexpr xcb_keysym_t AltL = 0xffe9, F4 = 0xffc1;
         keyboard.press({ AltL, F4 });
         const auto sent = Clock::now();
@@ -306,6 +314,9 @@ void quitting(SoundServer &server, int runs, bool hungServer)
         const auto end = Clock::now();
         if (!gone)
             std::printf("run %d: still running 5 s after Alt+F4\n", run + 1);
+        else if (toy->exitStatus() == QProcess::CrashExit || toy->exitCode() != 0)
+            std::printf("run %d: ended abnormally (%s %d)\n", run + 1,
+                toy->exitStatus() == QProcess::CrashExit ? "signal" : "exit code", toy->exitCode());
         toGone.push_back(duration<double, std::milli>(end - sent).count());
         x.stop(toy);
         if (hungServer)
