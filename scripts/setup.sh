@@ -22,7 +22,10 @@ run_packages=(
 test_packages=(
   openssl  # the test HTTPS server's certificate
   dbus-daemon  # private buses: a stand-in for logind (the power keys), GNOME's session bus
-  pulseaudio pulseaudio-utils  # a private sound server with a null sink, and parec to listen
+  # the sound tests run on both servers parents have: a private PulseAudio daemon, and PipeWire
+  # with its session manager and PulseAudio service (on a private D-Bus session bus); pactl
+  # makes their null sinks, parec listens to them
+  pulseaudio pulseaudio-utils pipewire pipewire-bin wireplumber pipewire-pulse
   xvfb xauth openbox xdotool x11-utils x11-xserver-utils xterm imagemagick  # X11 end-to-end tests
   sway wtype grim passwd  # Wayland end-to-end tests (passwd: useradd for sway's unprivileged user)
   # the same on GNOME (gnome-shell and bare mutter, keys through mutter's remote-desktop

@@ -1,7 +1,10 @@
-// The real toy under Xvfb and openbox, heard through a private PulseAudio null sink:
+// The real toy under Xvfb and openbox, heard through a private sound server's null sink, on
+// PulseAudio and on PipeWire (WirePlumber and pipewire-pulse):
 // - CPU of the toy while 600 random keys come at about 30 per second;
 // - resident memory after start and its growth over those keys, at 1920x1080 and 3840x2160;
 // - key press to sound onset on the sink's monitor (median, 95th percentile);
+// - another output made the default, to the first sound heard there (and presses lost);
+// - CPU of the idle toy with no sound server, and with one that stopped answering;
 // - Alt+F4 to the process gone, 20 runs, each after a burst of mashing; and 5 runs where
 //   the sound server stops answering (SIGSTOP) before Alt+F4.
 //
@@ -12,8 +15,8 @@
 // the recorder read the first loud sample (an upper bound: it adds the recorder's own delay
 // of up to ~5 ms), "timeline" places each sample on the recording's timeline (see
 // soundrecorder.h; can come out a few ms early where the sink renders ahead).
-#include "pulseserver.h"
 #include "soundrecorder.h"
+#include "soundserver.h"
 #include "x11session.h"
 
 #include <QCoreApplication>
@@ -21,6 +24,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QThread>
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -37,6 +41,8 @@ using Clock = SoundRecorder::Clock;
 namespace {
 
 const QString Title = QStringLiteral("BRISKEL - Plimzy");
+const QString FirstOutput = QStringLiteral("plimzy_test");
+const QString OtherOutput = QStringLiteral("plimzy_other");
 
 long residentKiB(qint64 pid)
 {
@@ -192,12 +198,12 @@ double percentile(std::vector<double> values, double p)
     return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
 }
 
-void memoryAndCpu(PulseServer &pulse, QSize screen, bool cpu)
+void memoryAndCpu(SoundServer &server, QSize screen, bool cpu)
 {
     X11Session::Options options;
     options.screen = screen;
     X11Session x(options);
-    SoundRecorder monitor(pulse, PulseServer::monitorName());
+    SoundRecorder monitor(server, SoundServer::monitorOf(FirstOutput));
     if (!x.isReady() || !monitor.isRecording()) {
         std::printf("no session: %s %s\n", qPrintable(x.errorString()), qPrintable(monitor.errorString()));
         return;
@@ -222,12 +228,12 @@ void memoryAndCpu(PulseServer &pulse, QSize screen, bool cpu)
     x.stop(toy);
 }
 
-void onsetLatency(PulseServer &pulse, int presses)
+void onsetLatency(SoundServer &server, int presses)
 {
     X11Session::Options options;
     options.screen = QSize(1920, 1080);
     X11Session x(options);
-    SoundRecorder monitor(pulse, PulseServer::monitorName());
+    SoundRecorder monitor(server, SoundServer::monitorOf(FirstOutput));
     QProcess *toy = x.isReady() && monitor.isRecording() ? startToy(x, monitor) : nullptr;
     if (!toy) {
         std::printf("latency: no session\n");
@@ -270,12 +276,12 @@ void onsetLatency(PulseServer &pulse, int presses)
     x.stop(toy);
 }
 
-void quitting(PulseServer &pulse, int runs, bool hungServer)
+void quitting(SoundServer &server, int runs, bool hungServer)
 {
     X11Session::Options options;
     options.screen = QSize(1920, 1080);
     X11Session x(options);
-    SoundRecorder monitor(pulse, PulseServer::monitorName());
+    SoundRecorder monitor(server, SoundServer::monitorOf(FirstOutput));
     if (!x.isReady() || !monitor.isRecording())
         return;
     FakeKeyboard keyboard(x.display());
@@ -289,9 +295,17 @@ void quitting(PulseServer &pulse, int runs, bool hungServer)
         mash(x, monitor, 60); // two seconds of mashing, sounds still playing
         if (hungServer) {
             // The sound server stops answering in the middle of the play.
-            ::kill(pid_t(pulse.processId()), SIGSTOP);
+            server.hang();
             x.key({ "a", "b", "c" }, 30);
             x.click(300, 300);
+        }
+        if (toy->state() == QProcess::NotRunning) {
+            std::printf("run %d: the toy ended before Alt+F4 (%s %d)\n", run + 1,
+                toy->exitStatus() == QProcess::CrashExit ? "signal" : "exit code", toy->exitCode());
+            x.stop(toy);
+            if (hungServer)
+                server.resume();
+            continue;
         }
         constexpr xcb_keysym_t AltL = 0xffe9, F4 = 0xffc1;
         keyboard.press({ AltL, F4 });
@@ -300,10 +314,13 @@ void quitting(PulseServer &pulse, int runs, bool hungServer)
         const auto end = Clock::now();
         if (!gone)
             std::printf("run %d: still running 5 s after Alt+F4\n", run + 1);
+        else if (toy->exitStatus() == QProcess::CrashExit || toy->exitCode() != 0)
+            std::printf("run %d: ended abnormally (%s %d)\n", run + 1,
+                toy->exitStatus() == QProcess::CrashExit ? "signal" : "exit code", toy->exitCode());
         toGone.push_back(duration<double, std::milli>(end - sent).count());
         x.stop(toy);
         if (hungServer)
-            ::kill(pid_t(pulse.processId()), SIGCONT);
+            server.resume();
     }
     if (toGone.empty())
         return;
@@ -315,31 +332,154 @@ void quitting(PulseServer &pulse, int runs, bool hungServer)
         percentile(toGone, 1.0), qPrintable(each.join(QStringLiteral(", "))));
 }
 
+// The toy plays on one output; another becomes the default, and a key is pressed at once
+// (and again every 300 ms until a sound is heard there). The time runs from the moment the
+// server says the new output is the default to the first sound on it.
+void outputSwitch(SoundServer &server, int switches)
+{
+    X11Session::Options options;
+    options.screen = QSize(1920, 1080);
+    X11Session x(options);
+    if (!server.addOutput(OtherOutput)) {
+        std::printf("switch: %s\n", qPrintable(server.errorString()));
+        return;
+    }
+    SoundRecorder first(server, SoundServer::monitorOf(FirstOutput));
+    SoundRecorder other(server, SoundServer::monitorOf(OtherOutput));
+    QProcess *toy = x.isReady() && first.isRecording() && other.isRecording() ? startToy(x, first) : nullptr;
+    FakeKeyboard keyboard(x.display());
+    if (!toy || !keyboard.isReady()) {
+        std::printf("switch: no session\n");
+        return;
+    }
+    std::vector<double> toSound;
+    int lost = 0, never = 0;
+    for (int i = 0; i < switches; ++i) {
+        const bool toOther = i % 2 == 0;
+        SoundRecorder &target = toOther ? other : first;
+        SoundRecorder &former = toOther ? first : other;
+        if (!server.setDefaultOutput(toOther ? OtherOutput : FirstOutput)) {
+            std::printf("switch: %s\n", qPrintable(server.errorString()));
+            break;
+        }
+        const auto changed = Clock::now();
+        bool heard = false;
+        for (int press = 0; press < 5 && !heard; ++press) {
+            keyboard.press({ xcb_keysym_t(randomKeys(1).first().at(0).toLatin1()) });
+            for (const auto until = Clock::now() + milliseconds(300); Clock::now() < until;) {
+                target.listen(milliseconds(2));
+                former.listen(milliseconds(2));
+            }
+            const auto bursts = target.bursts(changed);
+            if (!bursts.isEmpty()) {
+                toSound.push_back(duration<double, std::milli>(bursts.first().start - changed).count());
+                heard = true;
+            } else {
+                ++lost;
+            }
+        }
+        never += !heard;
+        // The sound ends before the next change.
+        for (const auto until = Clock::now() + milliseconds(1200); Clock::now() < until;) {
+            target.listen(milliseconds(5));
+            former.listen(milliseconds(5));
+        }
+    }
+    if (!toSound.empty())
+        std::printf(
+            "default output changed to the first sound there over %zu changes: median %.1f ms, p95 %.1f ms; "
+            "%d presses lost, %d changes never heard\n",
+            toSound.size(), percentile(toSound, 0.5), percentile(toSound, 0.95), lost, never);
+    else
+        std::printf("default output changed: nothing heard on the new output in %d changes\n", switches);
+    x.key(QStringLiteral("alt+F4"));
+    toy->waitForFinished(5000);
+    x.stop(toy);
+    server.removeOutput(OtherOutput);
+    server.setDefaultOutput(FirstOutput);
+}
+
+// CPU of the toy left alone for ten seconds: with no sound server at all (the server is
+// stopped for it), or with one that stopped answering after a key and a click.
+void idleCpu(SoundServer &server, bool hung)
+{
+    X11Session::Options options;
+    options.screen = QSize(1920, 1080);
+    X11Session x(options);
+    if (!hung)
+        server.stop();
+    QProcess *toy = x.isReady() ? x.startPlimzy() : nullptr;
+    if (!toy || !x.waitForFocus(Title, 20000)) {
+        std::printf("idle: no session\n");
+        return;
+    }
+    QThread::msleep(1000);
+    x.key(QStringLiteral("a"));
+    QThread::msleep(1500);
+    if (hung) {
+        server.hang();
+        x.key(QStringLiteral("b"));
+        x.click(300, 300);
+    }
+    QThread::msleep(2000); // the letters and the stamp go
+    const qint64 pid = toy->processId();
+    const double before = cpuSeconds(pid);
+    const auto start = Clock::now();
+    QThread::msleep(10000);
+    const double used = cpuSeconds(pid) - before;
+    const double wall = duration<double>(Clock::now() - start).count();
+    std::printf("idle CPU %s over %.1f s: %.2f %% of a core (%.0f ms)\n",
+        hung ? "with the sound server hung" : "with no sound server", wall, 100 * used / wall, used * 1000);
+    x.key(QStringLiteral("alt+F4"));
+    toy->waitForFinished(5000);
+    x.stop(toy);
+    if (hung)
+        server.resume();
+    else
+        server.start();
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    PulseServer pulse;
-    if (!pulse.isReady()) {
-        std::fprintf(stderr, "no sound server: %s\n", qPrintable(pulse.errorString()));
-        return 1;
+    // Servers and parts named on the command line; all of them when none is.
+    const QStringList servers { QStringLiteral("pulseaudio"), QStringLiteral("pipewire") };
+    QStringList parts = app.arguments().mid(1);
+    QList<SoundServer::Kind> kinds;
+    if (parts.contains(servers[0]) || !parts.contains(servers[1]))
+        kinds << SoundServer::Kind::PulseAudio;
+    if (parts.contains(servers[1]) || !parts.contains(servers[0]))
+        kinds << SoundServer::Kind::PipeWire;
+    parts.removeIf([&](const QString &part) { return servers.contains(part); });
+    auto part = [&](const char *name) { return parts.isEmpty() || parts.contains(QLatin1String(name)); };
+    for (const SoundServer::Kind kind : kinds) {
+        SoundServer server(kind, FirstOutput);
+        if (!server.start()) {
+            std::fprintf(stderr, "no sound server: %s\n", qPrintable(server.errorString()));
+            return 1;
+        }
+        std::printf("--- %s\n", qPrintable(SoundServer::kindName(kind)));
+        std::fflush(stdout);
+        // The toy's sound goes to the private server.
+        server.useForThisProcess();
+        if (part("memory")) {
+            memoryAndCpu(server, QSize(1920, 1080), true);
+            memoryAndCpu(server, QSize(3840, 2160), false);
+        }
+        if (part("latency"))
+            onsetLatency(server, 100);
+        if (part("switch"))
+            outputSwitch(server, 20);
+        if (part("idle")) {
+            idleCpu(server, false);
+            idleCpu(server, true);
+        }
+        if (part("quit"))
+            quitting(server, 20, false);
+        if (part("hung"))
+            quitting(server, 5, true);
+        std::fflush(stdout);
     }
-    // The toy's sound goes to the private server.
-    pulse.useForThisProcess();
-
-    const QStringList only = app.arguments().mid(1);
-    auto wanted = [&](const char *part) { return only.isEmpty() || only.contains(QLatin1String(part)); };
-    if (wanted("memory")) {
-        memoryAndCpu(pulse, QSize(1920, 1080), true);
-        memoryAndCpu(pulse, QSize(3840, 2160), false);
-    }
-    if (wanted("latency"))
-        onsetLatency(pulse, 40);
-    if (wanted("quit"))
-        quitting(pulse, 20, false);
-    if (wanted("hung"))
-        quitting(pulse, 5, true);
-    std::fflush(stdout);
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "soundrecorder.h"
 
-#include "pulseserver.h"
+#include "soundserver.h"
 
 #include <QProcess>
 
@@ -13,7 +13,7 @@
 
 using namespace std::chrono;
 
-SoundRecorder::SoundRecorder(const PulseServer &server, const QString &source)
+SoundRecorder::SoundRecorder(const SoundServer &server, const QString &source)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(server.clientEnvironment());
@@ -23,10 +23,12 @@ SoundRecorder::SoundRecorder(const PulseServer &server, const QString &source)
     m_process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process->setStandardErrorFile(QProcess::nullDevice());
     // A short latency makes the server hand samples over as soon as they are played.
+    // WirePlumber moves a recording of the default output's monitor along when another output
+    // becomes the default; a recorder listens to one output, whatever the default.
     m_process->start(QStringLiteral("parec"),
         { QStringLiteral("--device=") + source, QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
             QStringLiteral("--channels=1"), QStringLiteral("--rate=%1").arg(Rate),
-            QStringLiteral("--latency-msec=5") });
+            QStringLiteral("--latency-msec=5"), QStringLiteral("--property=node.dont-reconnect=true") });
     if (!m_process->waitForStarted(5000)) {
         m_error = QStringLiteral("parec could not be started");
         return;

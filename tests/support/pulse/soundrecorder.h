@@ -4,10 +4,10 @@
 #include <QVector>
 #include <chrono>
 
-class PulseServer;
+class SoundServer;
 class QProcess;
 
-// Records what a PulseAudio source hears (parec, 16-bit mono at 44100 Hz) and ties every
+// Records what a sound server's source hears (parec, 16-bit mono at 44100 Hz) and ties every
 // sample to the steady clock, so a test can ask what was heard after a moment of its own.
 //
 // The tie: a sample cannot reach us before it was played, so for every read, (time of the
@@ -31,7 +31,7 @@ public:
         int peak = 0; // largest absolute sample
     };
 
-    SoundRecorder(const PulseServer &server, const QString &source);
+    SoundRecorder(const SoundServer &server, const QString &source);
     ~SoundRecorder();
     SoundRecorder(const SoundRecorder &) = delete;
     SoundRecorder &operator=(const SoundRecorder &) = delete;
