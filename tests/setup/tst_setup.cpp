@@ -55,7 +55,7 @@ private slots:
     void runSetBuildsAndPlays_data()
     {
         QTest::addColumn<QString>("package");
-        for (const char *name : { "build-essential", "cmake", "qt6-base-dev", "qt6-multimedia-dev",
+        for (const char *name : { "build-essential", "cmake", "qt6-base-dev", "libpulse-dev",
                  "qt6-wayland", "libsndfile1-dev", "libcurl4-openssl-dev", "wayland-protocols",
                  "fonts-dejavu-core", "libespeak-ng-dev", "espeak-ng-data" })
             QTest::newRow(name) << QString::fromLatin1(name);
