@@ -8,10 +8,10 @@
 // SoundFormat::SampleRate, silence at either end cut away so the name starts at once.
 //
 // Linux speaks with eSpeak NG, Windows with its own speech API (SAPI). Neither is safe to
-// use from two threads, and eSpeak NG keeps its state in the process: saying something is
-// done from one thread only (the sound thread), the engine starts there on first use, and a
-// process has one engine at a time. What is installed is found from the engine's files,
-// without starting it, from any thread.
+// use from two threads at once: saying something is done from one thread only (the sound
+// thread), and the engine starts there on first use. eSpeak NG keeps its state in the process:
+// the first engine that speaks starts it with its data folder, for the rest of the process.
+// What is installed is found from the engine's files, without starting it, from any thread.
 class SpeechEngine
 {
 public:

@@ -67,15 +67,29 @@ int collect(short *samples, int count, espeak_EVENT *events)
     return 0; // go on
 }
 
+// eSpeak NG keeps its state in the process, and its shutdown can deadlock with the helper thread
+// it starts (1.51 does, at random): it is started once per process, by the first engine that
+// speaks, and left to end with the process. This is that one start, as the library itself has it.
+enum class EngineStart { NotYet, Started, Failed };
+
+struct ProcessEngine
+{
+    EngineStart start = EngineStart::NotYet;
+    QString voice; // the voice it is set to
+};
+
+ProcessEngine &processEngine()
+{
+    static ProcessEngine engine;
+    return engine;
+}
+
 } // namespace
 
 class SpeechEngine::Private
 {
 public:
     QString data;
-    bool started = false;
-    bool failed = false;
-    QString voice; // the voice the engine is set to
     std::unique_ptr<Resampler> resampler;
 
     bool start();
@@ -87,11 +101,7 @@ SpeechEngine::SpeechEngine(const QString &dataFolder)
     d->data = dataFolder.isEmpty() ? locateData() : dataFolder;
 }
 
-SpeechEngine::~SpeechEngine()
-{
-    if (d->started)
-        espeak_ng_Terminate();
-}
+SpeechEngine::~SpeechEngine() = default;
 
 bool SpeechEngine::isInstalled() const
 {
@@ -114,25 +124,24 @@ bool SpeechEngine::hasVoice(const QString &voice) const
 
 bool SpeechEngine::Private::start()
 {
-    if (started || failed)
-        return started;
-    failed = true;
-    // The engine's own start-up ends the process when its data is missing; this one reports.
-    const QByteArray path = QFile::encodeName(data);
-    espeak_ng_InitializePath(path.constData());
-    espeak_ng_ERROR_CONTEXT context = nullptr;
-    const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
-    espeak_ng_ClearErrorContext(&context);
-    if (status != ENS_OK)
-        return false;
-    if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK) {
-        espeak_ng_Terminate();
-        return false;
+    EngineStart &state = processEngine().start;
+    if (state == EngineStart::NotYet) {
+        state = EngineStart::Failed;
+        // The library's own start-up ends the process when its data is missing; this one reports.
+        const QByteArray path = QFile::encodeName(data);
+        espeak_ng_InitializePath(path.constData());
+        espeak_ng_ERROR_CONTEXT context = nullptr;
+        const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
+        espeak_ng_ClearErrorContext(&context);
+        if (status == ENS_OK && espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) == ENS_OK) {
+            espeak_SetSynthCallback(collect);
+            state = EngineStart::Started;
+        }
     }
-    espeak_SetSynthCallback(collect);
-    resampler = std::make_unique<Resampler>(espeak_ng_GetSampleRate(), SoundFormat::SampleRate);
-    started = true;
-    failed = false;
+    if (state != EngineStart::Started)
+        return false;
+    if (!resampler)
+        resampler = std::make_unique<Resampler>(espeak_ng_GetSampleRate(), SoundFormat::SampleRate);
     return true;
 }
 
@@ -140,10 +149,10 @@ QByteArray SpeechEngine::sayCharacter(const QString &voice, const QString &chara
 {
     if (!hasVoice(voice) || !d->start())
         return {};
-    if (d->voice != voice) {
+    if (QString &current = processEngine().voice; current != voice) {
         if (espeak_ng_SetVoiceByName(findVoice(voice)->tag) != ENS_OK)
             return {};
-        d->voice = voice;
+        current = voice;
     }
     espeak_ng_SetParameter(espeakRATE, WordsPerMinute, 0);
     // Said as characters: a letter's name, a digit's number, never a word it happens to spell.

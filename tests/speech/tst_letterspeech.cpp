@@ -60,7 +60,7 @@ class TestLetterSpeech : public QObject
 {
     Q_OBJECT
 
-    // One engine for the tests that use the installed voices: the engine's state is the process's.
+    // The engine for the tests that use the installed voices.
     std::shared_ptr<SpeechEngine> engine;
 
 private slots:
@@ -192,7 +192,6 @@ private slots:
     // process (the engine's own start-up would exit); the rest of the voices still speak.
     void missingEngineOrVoice()
     {
-        engine.reset(); // one engine at a time
         QTemporaryDir empty;
         {
             auto none = std::make_shared<SpeechEngine>(empty.path());
@@ -234,7 +233,6 @@ private slots:
             QVERIFY(some->sayCharacter(QStringLiteral("de"), QStringLiteral("b")).isEmpty());
             QVERIFY(!some->sayCharacter(QStringLiteral("en-us"), QStringLiteral("b")).isEmpty());
         }
-        engine = std::make_shared<SpeechEngine>();
     }
 };
 
