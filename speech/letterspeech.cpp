@@ -68,15 +68,22 @@ void LetterSpeech::allowPreparation()
         m_preparer->start();
 }
 
-QString LetterSpeech::voiceFor(char32_t character)
+const LetterSpeech::Saying &LetterSpeech::sayingOf(char32_t character)
 {
-    const QString voice = m_voices.voiceFor(character);
-    if (voice.isEmpty())
-        return {};
-    auto known = m_installed.constFind(voice);
-    if (known == m_installed.constEnd())
-        known = m_installed.insert(voice, m_engine->hasVoice(voice));
-    return *known ? voice : QString();
+    if (auto known = m_sayings.constFind(character); known != m_sayings.constEnd())
+        return *known;
+    Saying saying;
+    saying.voice = m_voices.voiceFor(character);
+    if (!saying.voice.isEmpty()) {
+        auto installed = m_installed.constFind(saying.voice);
+        if (installed == m_installed.constEnd())
+            installed = m_installed.insert(saying.voice, m_engine->hasVoice(saying.voice));
+        if (*installed)
+            saying.spoken = LetterVoices::spokenForm(character, saying.voice);
+        else
+            saying.voice.clear();
+    }
+    return *m_sayings.insert(character, saying);
 }
 
 bool LetterSpeech::say(const QString &character)
@@ -86,24 +93,22 @@ bool LetterSpeech::say(const QString &character)
     const QList<uint> units = character.toUcs4();
     if (units.size() != 1)
         return false;
-    const char32_t c = units.first();
-    const QString voice = voiceFor(c);
-    if (voice.isEmpty())
+    const Saying &saying = sayingOf(units.first());
+    if (saying.voice.isEmpty())
         return false;
-    const QString spoken = LetterVoices::spokenForm(c, voice);
-    m_player->playGenerated(keyOf(voice, spoken), nameOf(m_engine, voice, spoken));
+    m_player->playGenerated(
+        keyOf(saying.voice, saying.spoken), nameOf(m_engine, saying.voice, saying.spoken));
     return true;
 }
 
 void LetterSpeech::prepareNext()
 {
     while (!m_toPrepare.isEmpty()) {
-        const char32_t c = m_toPrepare.takeFirst();
-        const QString voice = voiceFor(c);
-        if (voice.isEmpty())
+        const Saying &saying = sayingOf(m_toPrepare.takeFirst());
+        if (saying.voice.isEmpty())
             continue;
-        const QString spoken = LetterVoices::spokenForm(c, voice);
-        m_player->prepareGenerated(keyOf(voice, spoken), nameOf(m_engine, voice, spoken));
+        m_player->prepareGenerated(
+            keyOf(saying.voice, saying.spoken), nameOf(m_engine, saying.voice, saying.spoken));
         return;
     }
     // All there: nothing runs while the toy waits for keys.

@@ -43,8 +43,13 @@ public:
     bool say(const QString &character);
 
 private:
-    // The voice for the character, empty when it is not said.
-    QString voiceFor(char32_t character);
+    // How the character is said: its voice (empty when it is not said) and its spoken form.
+    struct Saying
+    {
+        QString voice;
+        QString spoken;
+    };
+    const Saying &sayingOf(char32_t character);
     void prepareNext();
 
     MediaPlayer *m_player;
@@ -52,6 +57,8 @@ private:
     LetterVoices m_voices;
     Availability m_availability = Availability::NoEngine;
     QHash<QString, bool> m_installed; // voice -> has it, as the engine's files said
+    // Worked out once per character: a key press then costs a lookup, not a locale's case rules.
+    QHash<char32_t, Saying> m_sayings;
     bool m_on = false;
     bool m_mayPrepare = false;
     QList<char32_t> m_toPrepare;
