@@ -2,12 +2,14 @@
 
 #include "aboutbox.h"
 #include "appidentity.h"
+#include "apptranslations.h"
 #include "backgroundwork.h"
 #include "checkstate.h"
 #include "feedbackform.h"
 #include "keyboardguard.h"
 #include "keyboardhook.h"
 #include "letterlabel.h"
+#include "letterspeech.h"
 #include "lockwatch.h"
 #include "mediaplayer.h"
 #include "openwebpage.h"
@@ -16,6 +18,9 @@
 #include "programfolder.h"
 #include "random.h"
 #include "screencoverage.h"
+#include "settingsstore.h"
+#include "speaklettersetting.h"
+#include "speechengine.h"
 #include "updatecheck.h"
 #include "versioninfoerror.h"
 #include "versionreader.h"
@@ -48,6 +53,7 @@ TAppForm::TAppForm(const QString &executablePath, const QString &makerHost, QWid
     m_identity.MakerHost = makerHost;
     createComponents();
     FormCreate(executablePath);
+    createSpeech();
 }
 
 TAppForm::~TAppForm()
@@ -130,6 +136,7 @@ void TAppForm::connectMenu()
     connect(m_ui->Exit1, &QAction::triggered, this, &TAppForm::Exit1Click);
     connect(m_ui->Menu1, &QAction::triggered, this, &TAppForm::Menu1Click);
     connect(m_ui->Statusbar1, &QAction::triggered, this, &TAppForm::Statusbar1Click);
+    connect(m_ui->SpeakLetters1, &QAction::triggered, this, &TAppForm::SpeakLetters1Click);
     connect(m_ui->Help2, &QAction::triggered, this, &TAppForm::Help2Click);
     connect(m_ui->SendFeedback1, &QAction::triggered, this, &TAppForm::SendFeedback1Click);
     connect(m_ui->About1, &QAction::triggered, this, &TAppForm::About1Click);
@@ -211,6 +218,7 @@ bool TAppForm::eventFilter(QObject *watched, QEvent *event)
             paintBackground(static_cast<QPaintEvent *>(event)->rect());
             // The sound can wait until the first frame is painted; later calls do nothing.
             MediaPlayer1->start();
+            m_speech->allowPreparation();
         } else if (event->type() == QEvent::MouseButtonPress)
             Image1MouseDown();
     }
@@ -308,7 +316,8 @@ void TAppForm::burstLetter(QWidget *area, const QString &Key)
     // running the event loop inside a key handler, where a held key would nest handlers.
     label->repaint();
 
-    MediaPlayer1->play(programFolder() + QStringLiteral("sound%1.mp3").arg(Random(8) + 1));
+    if (!m_speech->say(Key))
+        MediaPlayer1->play(programFolder() + QStringLiteral("sound%1.mp3").arg(Random(8) + 1));
 }
 
 void TAppForm::MyTimerOnTimer()
@@ -381,6 +390,41 @@ void TAppForm::Statusbar1Click()
     m_ui->Statusbar1->setChecked(show);
     m_ui->StatusBar2->setVisible(show);
     TileImage();
+}
+
+// The choice is read from the settings once the program's name is known, which names the store.
+// Without the engine or a voice for the texts' language the item stays off and says why.
+void TAppForm::createSpeech()
+{
+    m_speech = new LetterSpeech(MediaPlayer1, std::make_shared<SpeechEngine>(), textLocale(), this);
+    QAction *item = m_ui->SpeakLetters1;
+    switch (m_speech->availability()) {
+    case LetterSpeech::Availability::Ready:
+        m_speech->setOn(SpeakLettersSetting::read(SettingsStore(m_identity.AppTitle)));
+        break;
+    case LetterSpeech::Availability::NoEngine:
+        item->setEnabled(false);
+        item->setToolTip(tr("Letters cannot speak: the speech engine eSpeak NG or its voice data "
+                            "(package espeak-ng-data) is not installed."));
+        break;
+    case LetterSpeech::Availability::NoVoice:
+        item->setEnabled(false);
+        item->setToolTip(tr("Letters cannot speak: the speech engine has no voice for this language."));
+        break;
+    }
+    item->setChecked(m_speech->isOn());
+    m_ui->View1->setToolTipsVisible(true);
+}
+
+void TAppForm::SpeakLetters1Click(bool checked)
+{
+    m_speech->setOn(checked);
+    try {
+        SettingsStore store(m_identity.AppTitle);
+        SpeakLettersSetting::write(store, checked);
+    } catch (const SettingsError &) {
+        // The choice holds for this run all the same.
+    }
 }
 
 void TAppForm::Help2Click()

@@ -10,6 +10,7 @@ class BackgroundWork;
 class CheckState;
 class QLabel;
 class QTimer;
+class LetterSpeech;
 class LockWatch;
 class MediaPlayer;
 class ScreenCoverage;
@@ -63,6 +64,7 @@ public:
     void Exit1Click();
     void Menu1Click();
     void Statusbar1Click();
+    void SpeakLetters1Click(bool checked);
     void Help2Click();
     void SendFeedback1Click();
     void About1Click();
@@ -86,6 +88,7 @@ private:
     void connectMenu();
     void paintBackground(const QRect &area);
     void showLock(bool held);
+    void createSpeech();
 
     // The designed components (appform.ui), named as in the window's layout; tests find them
     // by object name.
@@ -94,6 +97,8 @@ private:
     QLabel *m_notLocked = nullptr;
     LockWatch *m_lockWatch = nullptr;
     MediaPlayer *MediaPlayer1 = nullptr;
+    // Letters said by name instead of a sound, when the parent chose so.
+    LetterSpeech *m_speech = nullptr;
     QTimer *TimerChecker = nullptr;
     QTimer *TimerClick = nullptr;
 

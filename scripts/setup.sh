@@ -13,6 +13,7 @@ run_packages=(
   libxcb1-dev libcurl4-openssl-dev ca-certificates
   libsndfile1-dev  # sounds decoded once into memory (MP3, WAV)
   libpulse-dev  # played through the sound server (PulseAudio, or PipeWire through pipewire-pulse)
+  libespeak-ng-dev espeak-ng-data  # letters that speak: the offline speech engine and its voices
   fonts-dejavu-core
   # Wayland: Qt's platform plugin and the shortcuts-inhibit protocol (scanner, private Qt headers)
   qt6-wayland qt6-base-private-dev libwayland-dev libwayland-bin wayland-protocols

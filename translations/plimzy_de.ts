@@ -103,6 +103,18 @@ ein Mausklick einen hüpfenden Stern. Strg+M blendet das Menü aus, Strg+S die S
         <source>Keys not locked</source>
         <translation>Tasten nicht gesperrt</translation>
     </message>
+    <message>
+        <source>Speak Letters</source>
+        <translation>Buchstaben sprechen</translation>
+    </message>
+    <message>
+        <source>Letters cannot speak: the speech engine eSpeak NG or its voice data (package espeak-ng-data) is not installed.</source>
+        <translation>Buchstaben können nicht sprechen: die Sprachausgabe eSpeak NG oder ihre Stimmdaten (Paket espeak-ng-data) sind nicht installiert.</translation>
+    </message>
+    <message>
+        <source>Letters cannot speak: the speech engine has no voice for this language.</source>
+        <translation>Buchstaben können nicht sprechen: die Sprachausgabe hat keine Stimme für diese Sprache.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -103,6 +103,18 @@ y un clic del ratón, una estrella que rebota. Ctrl+M oculta el menú y Ctrl+S, 
         <source>Keys not locked</source>
         <translation>Teclas no bloqueadas</translation>
     </message>
+    <message>
+        <source>Speak Letters</source>
+        <translation>Decir las letras</translation>
+    </message>
+    <message>
+        <source>Letters cannot speak: the speech engine eSpeak NG or its voice data (package espeak-ng-data) is not installed.</source>
+        <translation>Las letras no pueden hablar: el sintetizador de voz eSpeak NG o sus datos de voz (paquete espeak-ng-data) no están instalados.</translation>
+    </message>
+    <message>
+        <source>Letters cannot speak: the speech engine has no voice for this language.</source>
+        <translation>Las letras no pueden hablar: el sintetizador de voz no tiene ninguna voz para este idioma.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -103,6 +103,18 @@ un clic de souris une étoile qui rebondit. Ctrl+M masque le menu, Ctrl+S la bar
         <source>Keys not locked</source>
         <translation>Touches non verrouillées</translation>
     </message>
+    <message>
+        <source>Speak Letters</source>
+        <translation>Prononcer les lettres</translation>
+    </message>
+    <message>
+        <source>Letters cannot speak: the speech engine eSpeak NG or its voice data (package espeak-ng-data) is not installed.</source>
+        <translation>Les lettres ne peuvent pas parler : la synthèse vocale eSpeak NG ou ses données de voix (paquet espeak-ng-data) ne sont pas installées.</translation>
+    </message>
+    <message>
+        <source>Letters cannot speak: the speech engine has no voice for this language.</source>
+        <translation>Les lettres ne peuvent pas parler : la synthèse vocale n’a pas de voix pour cette langue.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -103,6 +103,18 @@ e um clique do mouse, uma estrela saltitante. Ctrl+M oculta o menu, Ctrl+S, a ba
         <source>Keys not locked</source>
         <translation>Teclas não bloqueadas</translation>
     </message>
+    <message>
+        <source>Speak Letters</source>
+        <translation>Falar as letras</translation>
+    </message>
+    <message>
+        <source>Letters cannot speak: the speech engine eSpeak NG or its voice data (package espeak-ng-data) is not installed.</source>
+        <translation>As letras não podem falar: o sintetizador de voz eSpeak NG ou os seus dados de voz (pacote espeak-ng-data) não estão instalados.</translation>
+    </message>
+    <message>
+        <source>Letters cannot speak: the speech engine has no voice for this language.</source>
+        <translation>As letras não podem falar: o sintetizador de voz não tem nenhuma voz para este idioma.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

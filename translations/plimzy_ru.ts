@@ -103,6 +103,18 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Keys not locked</source>
         <translation>Клавиши не заблокированы</translation>
     </message>
+    <message>
+        <source>Speak Letters</source>
+        <translation>Произносить буквы</translation>
+    </message>
+    <message>
+        <source>Letters cannot speak: the speech engine eSpeak NG or its voice data (package espeak-ng-data) is not installed.</source>
+        <translation>Буквы не могут говорить: синтезатор речи eSpeak NG или его голосовые данные (пакет espeak-ng-data) не установлены.</translation>
+    </message>
+    <message>
+        <source>Letters cannot speak: the speech engine has no voice for this language.</source>
+        <translation>Буквы не могут говорить: у синтезатора речи нет голоса для этого языка.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -103,6 +103,18 @@ her fare tıklaması zıplayan bir yıldız gösterir. Ctrl+M menüyü, Ctrl+S d
         <source>Keys not locked</source>
         <translation>Tuşlar kilitli değil</translation>
     </message>
+    <message>
+        <source>Speak Letters</source>
+        <translation>Harfleri Seslendir</translation>
+    </message>
+    <message>
+        <source>Letters cannot speak: the speech engine eSpeak NG or its voice data (package espeak-ng-data) is not installed.</source>
+        <translation>Harfler konuşamıyor: eSpeak NG konuşma motoru ya da ses verileri (espeak-ng-data paketi) kurulu değil.</translation>
+    </message>
+    <message>
+        <source>Letters cannot speak: the speech engine has no voice for this language.</source>
+        <translation>Harfler konuşamıyor: konuşma motorunda bu dil için bir ses yok.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

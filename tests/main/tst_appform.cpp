@@ -4,6 +4,8 @@
 #include "keyboardhook.h"
 #include "lockstate.h"
 #include "part.h"
+#include "settingsstore.h"
+#include "speaklettersetting.h"
 #include "testhttpserver.h"
 #include "urlcatcher.h"
 #include "versionblockwriter.h"
@@ -43,6 +45,8 @@ class TestAppForm : public QObject
 
 private:
     std::unique_ptr<TAppForm> form;
+    // The settings of every window made here, kept out of the user's.
+    QTemporaryDir configHome;
 
     QList<QLabel *> liveLetters() const
     {
@@ -61,6 +65,12 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(configHome.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    }
+
     void init()
     {
         form = std::make_unique<TAppForm>(QCoreApplication::applicationFilePath());
@@ -114,6 +124,8 @@ private slots:
                                << "Menu" << QKeySequence(Qt::CTRL | Qt::Key_M) << false << true;
         QTest::newRow("Statusbar1") << "Statusbar1"
                                     << "Statusbar" << QKeySequence(Qt::CTRL | Qt::Key_S) << false << true;
+        QTest::newRow("SpeakLetters1") << "SpeakLetters1"
+                                       << "Speak Letters" << QKeySequence() << false << false;
         QTest::newRow("Help2") << "Help2"
                                << "Online Help" << QKeySequence() << true << false;
         QTest::newRow("SendFeedback1") << "SendFeedback1"
@@ -151,6 +163,10 @@ private slots:
         QCOMPARE(top[0]->text(), QStringLiteral("File"));
         QCOMPARE(top[1]->text(), QStringLiteral("View"));
         QCOMPARE(top[2]->text(), QStringLiteral("Help"));
+        const QList<QAction *> view = part<QMenu>(form.get(), "View1")->actions();
+        QCOMPARE(view.size(), 3);
+        QCOMPARE(view[1]->objectName(), QStringLiteral("Statusbar1"));
+        QCOMPARE(view[2]->objectName(), QStringLiteral("SpeakLetters1"));
         const QList<QAction *> help = part<QMenu>(form.get(), "Help1")->actions();
         QCOMPARE(help.size(), 4);
         QVERIFY(help[1]->isSeparator());
@@ -570,6 +586,48 @@ private slots:
         QCursor::setPos(QPoint(500, 400));
         QTest::mousePress(part<QLabel>(form.get(), "Image2"), Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(part<QLabel>(form.get(), "Image2")->pos(), shown);
+    }
+
+    // The parent's choice of letters that speak: off at first start, kept when changed, read
+    // at the next start. Letters still show as before.
+    void speakLettersChoiceIsKept()
+    {
+        const QString title = form->identity().AppTitle;
+        auto *item = part<QAction>(form.get(), "SpeakLetters1");
+        QVERIFY(item->isEnabled());
+        QVERIFY(!item->isChecked());
+        QVERIFY(!SpeakLettersSetting::read(SettingsStore(title)));
+        item->trigger();
+        QVERIFY(item->isChecked());
+        QVERIFY(SpeakLettersSetting::read(SettingsStore(title)));
+        form->FormKeyPress(QStringLiteral("b"));
+        QCOMPARE(liveLetters().size(), 1);
+        QCOMPARE(liveLetters().first()->text(), QStringLiteral("b"));
+
+        TAppForm again(QCoreApplication::applicationFilePath());
+        QVERIFY(part<QAction>(&again, "SpeakLetters1")->isChecked());
+        part<QAction>(&again, "SpeakLetters1")->trigger();
+        QVERIFY(!SpeakLettersSetting::read(SettingsStore(title)));
+        TAppForm third(QCoreApplication::applicationFilePath());
+        QVERIFY(!part<QAction>(&third, "SpeakLetters1")->isChecked());
+    }
+
+    // Without the speech engine's voices the item cannot be chosen and says why; a choice kept
+    // from before does not turn it on.
+    void speakLettersWithoutTheEngine()
+    {
+        SettingsStore store(form->identity().AppTitle);
+        SpeakLettersSetting::write(store, true);
+        const auto off = qScopeGuard([&] { SpeakLettersSetting::write(store, false); });
+        QTemporaryDir empty;
+        qputenv("ESPEAK_DATA_PATH", QFile::encodeName(empty.path()));
+        const auto restore = qScopeGuard([] { qunsetenv("ESPEAK_DATA_PATH"); });
+        TAppForm speechless(QCoreApplication::applicationFilePath());
+        auto *item = part<QAction>(&speechless, "SpeakLetters1");
+        QVERIFY(!item->isEnabled());
+        QVERIFY(!item->isChecked());
+        QVERIFY(item->toolTip().contains(QStringLiteral("espeak-ng-data")));
+        QVERIFY(part<QMenu>(&speechless, "View1")->toolTipsVisible());
     }
 
     // The play window owns its update check: when the window goes while the check still waits

@@ -9,7 +9,8 @@ QStringList packageSet(const QString &set)
 {
     QProcess script;
     script.start(QStringLiteral(PLIMZY_SETUP_SCRIPT), { QStringLiteral("--list"), set });
-    if (!script.waitForFinished(10000) || script.exitStatus() != QProcess::NormalExit || script.exitCode() != 0)
+    if (!script.waitForFinished(10000) || script.exitStatus() != QProcess::NormalExit
+        || script.exitCode() != 0)
         return {};
     return QString::fromUtf8(script.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
@@ -46,15 +47,17 @@ private slots:
     void runSetHoldsNoTestTool()
     {
         QFETCH(QString, package);
-        QVERIFY2(!run.contains(package), qPrintable(package + QStringLiteral(" would be installed by ./run.sh")));
+        QVERIFY2(
+            !run.contains(package), qPrintable(package + QStringLiteral(" would be installed by ./run.sh")));
     }
 
     // What building and playing need is in the run set, not hidden among the tests' packages.
     void runSetBuildsAndPlays_data()
     {
         QTest::addColumn<QString>("package");
-        for (const char *name : { "build-essential", "cmake", "qt6-base-dev", "qt6-multimedia-dev", "qt6-wayland",
-                 "libsndfile1-dev", "libcurl4-openssl-dev", "wayland-protocols", "fonts-dejavu-core" })
+        for (const char *name : { "build-essential", "cmake", "qt6-base-dev", "libpulse-dev",
+                 "qt6-wayland", "libsndfile1-dev", "libcurl4-openssl-dev", "wayland-protocols",
+                 "fonts-dejavu-core", "libespeak-ng-dev", "espeak-ng-data" })
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -68,7 +71,8 @@ private slots:
     void unknownSetIsRefused()
     {
         QProcess script;
-        script.start(QStringLiteral(PLIMZY_SETUP_SCRIPT), { QStringLiteral("--list"), QStringLiteral("all") });
+        script.start(
+            QStringLiteral(PLIMZY_SETUP_SCRIPT), { QStringLiteral("--list"), QStringLiteral("all") });
         QVERIFY(script.waitForFinished(10000));
         QVERIFY(script.exitCode() != 0);
         QVERIFY(script.readAllStandardOutput().isEmpty());

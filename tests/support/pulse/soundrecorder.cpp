@@ -130,3 +130,9 @@ int SoundRecorder::peak(Clock::time_point from, Clock::time_point to) const
         largest = std::max(largest, std::abs(int(m_samples[i])));
     return largest;
 }
+
+QVector<qint16> SoundRecorder::samples(Clock::time_point from, Clock::time_point to) const
+{
+    const qint64 first = sampleAt(from);
+    return m_samples.mid(first, std::max<qint64>(0, sampleAt(to) - first));
+}

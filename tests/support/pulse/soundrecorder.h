@@ -50,6 +50,8 @@ public:
     QList<Burst> bursts(Clock::time_point from, int threshold = 400, int quietMs = 60) const;
     // The largest absolute sample between the two moments.
     int peak(Clock::time_point from, Clock::time_point to) const;
+    // The samples heard between the two moments.
+    QVector<qint16> samples(Clock::time_point from, Clock::time_point to) const;
 
 private:
     qint64 sampleAt(Clock::time_point moment) const;
