@@ -9,11 +9,14 @@ import dbus
 bus = dbus.SessionBus()
 service = 'org.gnome.Mutter.RemoteDesktop'
 # Started once the compositor owns the service's name on the bus (the session waits for it),
-# so the first call is answered.
+# so the first call is answered, but not always within D-Bus's default 25 s: gnome-shell
+# still starting on a busy machine serves its bus late. The answer is what the session waits
+# for, up to the same bound as its own.
+CALL_TIMEOUT = 60
 desktop = bus.get_object(service, '/org/gnome/Mutter/RemoteDesktop')
-path = desktop.CreateSession(dbus_interface='org.gnome.Mutter.RemoteDesktop')
+path = desktop.CreateSession(dbus_interface='org.gnome.Mutter.RemoteDesktop', timeout=CALL_TIMEOUT)
 session = dbus.Interface(bus.get_object(service, path), 'org.gnome.Mutter.RemoteDesktop.Session')
-session.Start()
+session.Start(timeout=CALL_TIMEOUT)
 # mutter makes the virtual keyboard with the first key; a Shift now gives the seat its
 # keyboard before any program starts, so programs have one from their start.
 session.NotifyKeyboardKeycode(dbus.UInt32(42), True)
