@@ -21,6 +21,7 @@
 //
 // The peer is only run, never read for code: it is whatever toy Debian ships for the purpose.
 #include "loadaverage.h"
+#include "percentile.h"
 #include "playpixels.h"
 #include "pulseserver.h"
 #include "viewablewindows.h"
@@ -186,18 +187,10 @@ Round measureRound(xcb_connection_t *c, xcb_window_t root, ScreenCopy &screen,
     return round;
 }
 
-double percentile(std::vector<double> values, int p)
-{
-    if (values.empty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, values.size() * size_t(p) / 100)];
-}
-
 void printRound(const QString &program, const char *what, const Round &r, int presses)
 {
     std::printf("%s %s: median %.1f ms, p95 %.1f ms, max %.1f ms, %d of %d shown, %.1f keys/s\n",
-        qPrintable(program), what, percentile(r.ms, 50), percentile(r.ms, 95), percentile(r.ms, 100),
+        qPrintable(program), what, percentile(r.ms, 0.5), percentile(r.ms, 0.95), percentile(r.ms, 1.0),
         int(r.ms.size()), presses, double(presses) / r.seconds);
     std::fflush(stdout);
 }
@@ -214,7 +207,7 @@ double grabMs(ScreenCopy &screen)
         newLetterPixels(before.data(), screen.pixels(), screen.width(), screen.height(), true);
         ms.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
-    return percentile(ms, 50);
+    return percentile(ms, 0.5);
 }
 
 } // namespace

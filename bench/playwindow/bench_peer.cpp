@@ -17,6 +17,8 @@
 //
 // The peer is only run, never read: it is whatever toy Debian ships for the same purpose.
 #include "loadaverage.h"
+#include "percentile.h"
+#include "processstats.h"
 #include "pulseserver.h"
 #include "viewablewindows.h"
 #include "x11session.h"
@@ -43,29 +45,6 @@ struct Figures
 {
     double startMs = -1, paintedMs = -1, rssMb = -1, rssLaterMb = -1, mashCpu = -1;
 };
-
-// utime + stime of a process and all its threads, in seconds.
-double cpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    // Fields 14 and 15 of stat(5), counted here from field 3.
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
-
-double residentMb(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
 
 Figures measure(
     X11Session &x, xcb_connection_t *c, xcb_window_t root, const QString &program, int mashSeconds)
@@ -113,12 +92,6 @@ Figures measure(
     return figures;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
-}
-
 Figures medians(const std::vector<Figures> &runs)
 {
     std::vector<double> start, painted, rss, rssLater, cpu;
@@ -129,7 +102,8 @@ Figures medians(const std::vector<Figures> &runs)
         rssLater.push_back(f.rssLaterMb);
         cpu.push_back(f.mashCpu);
     }
-    return { median(start), median(painted), median(rss), median(rssLater), median(cpu) };
+    return { percentile(start, 0.5), percentile(painted, 0.5), percentile(rss, 0.5),
+        percentile(rssLater, 0.5), percentile(cpu, 0.5) };
 }
 
 } // namespace

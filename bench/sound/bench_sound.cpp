@@ -15,6 +15,9 @@
 // the recorder read the first loud sample (an upper bound: it adds the recorder's own delay
 // of up to ~5 ms), "timeline" places each sample on the recording's timeline (see
 // soundrecorder.h; can come out a few ms early where the sink renders ahead).
+#include "percentile.h"
+#include "processstats.h"
+#include "randomkeys.h"
 #include "soundrecorder.h"
 #include "soundserver.h"
 #include "x11session.h"
@@ -53,27 +56,6 @@ long residentKiB(qint64 pid)
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toLong();
     return -1;
-}
-
-// User plus system CPU time of the process, in seconds.
-double cpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    // Fields after the command name, which ends with the last ')'.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
-
-QStringList randomKeys(int count)
-{
-    static const QString keys = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
-    QStringList list;
-    for (int i = 0; i < count; ++i)
-        list << QString(keys.at(QRandomGenerator::global()->bounded(int(keys.size()))));
-    return list;
 }
 
 // Sends the keys at about 30 per second while the recorder keeps reading, so its pipe never
@@ -191,12 +173,6 @@ private:
     quint8 m_minKeycode = 0;
     QHash<xcb_keysym_t, quint8> m_keycodes;
 };
-
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
-}
 
 void memoryAndCpu(SoundServer &server, QSize screen, bool cpu)
 {

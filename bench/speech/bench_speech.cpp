@@ -9,7 +9,10 @@
 //
 // Keys are sent with xdotool: "sent" is the moment before it starts, "done" the moment it has
 // ended (the key is in the server by then), so the press lies between the two.
+#include "percentile.h"
+#include "processstats.h"
 #include "pulseserver.h"
+#include "randomkeys.h"
 #include "settingsstore.h"
 #include "soundrecorder.h"
 #include "speaklettersetting.h"
@@ -31,31 +34,6 @@ using Clock = SoundRecorder::Clock;
 namespace {
 
 const QString Title = QStringLiteral("BRISKEL - Plimzy");
-
-double cpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
-
-QStringList randomKeys(int count)
-{
-    static const QString keys = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
-    QStringList list;
-    for (int i = 0; i < count; ++i)
-        list << QString(keys.at(QRandomGenerator::global()->bounded(int(keys.size()))));
-    return list;
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
-}
 
 class Bench
 {
@@ -96,7 +74,8 @@ public:
     }
 
     // Onset of each key's sound after the moment before and after its xdotool run.
-    void onsets(const QStringList &keys, int apartMs, std::vector<double> &fromSent, std::vector<double> &fromDone)
+    void onsets(
+        const QStringList &keys, int apartMs, std::vector<double> &fromSent, std::vector<double> &fromDone)
     {
         for (const QString &key : keys) {
             const auto sent = Clock::now();
@@ -148,9 +127,9 @@ void report(const char *what, const std::vector<double> &fromSent, const std::ve
 {
     if (fromSent.empty())
         return;
-    std::printf("%s over %zu presses: median %.1f..%.1f ms, p95 %.1f..%.1f ms (from xdotool's end..start)\n", what,
-        fromSent.size(), percentile(fromDone, 0.5), percentile(fromSent, 0.5), percentile(fromDone, 0.95),
-        percentile(fromSent, 0.95));
+    std::printf("%s over %zu presses: median %.1f..%.1f ms, p95 %.1f..%.1f ms (from xdotool's end..start)\n",
+        what, fromSent.size(), percentile(fromDone, 0.5), percentile(fromSent, 0.5),
+        percentile(fromDone, 0.95), percentile(fromSent, 0.95));
 }
 
 } // namespace
@@ -179,7 +158,8 @@ int main(int argc, char *argv[])
         report(speak ? "spoken letter, alphabet prepared: key to onset" : "sound (speech off): key to onset",
             fromSent, fromDone);
         if (speak)
-            std::printf("idle CPU with letters speaking: %.2f %% of a core over 5 s\n", bench.idleCpu(toy, 5000));
+            std::printf(
+                "idle CPU with letters speaking: %.2f %% of a core over 5 s\n", bench.idleCpu(toy, 5000));
         std::printf("CPU while mashing 600 keys at ~30/s, %s: %.1f %% of a core\n",
             speak ? "letters speaking" : "speech off", bench.mashCpu(toy, 600));
         bench.leave(toy);
@@ -192,7 +172,8 @@ int main(int argc, char *argv[])
         QProcess *toy = bench.startToy(true, 300);
         if (!toy)
             return 1;
-        bench.onsets({ QStringLiteral("9"), QStringLiteral("8"), QStringLiteral("7") }, 1000, fromSent, fromDone);
+        bench.onsets(
+            { QStringLiteral("9"), QStringLiteral("8"), QStringLiteral("7") }, 1000, fromSent, fromDone);
         bench.leave(toy);
     }
     report("spoken letter, first use: key to onset", fromSent, fromDone);
