@@ -134,9 +134,8 @@ QString postOnce(const QString &url, bool tls, const QByteArray &body, int timeo
     if (path.empty())
         path = L"/";
 
-    const InternetHandle session {
-        WinHttpOpen(L"Plimzy", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0)
-    };
+    const InternetHandle session { WinHttpOpen(
+        L"Plimzy", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0) };
     if (!session.handle)
         fail(url, errorText(GetLastError()));
     // Name lookup and connecting (with the TLS handshake) each get the time-out, and so does

@@ -54,8 +54,7 @@ fi
 sources=$cache/sources
 work=$cache/qt-windows-build-$hash
 mkdir -p "$sources"
-rm -rf "$work" "$prefix"
-mkdir -p "$work"
+rm -rf "$prefix"
 
 fetch() {  # url file
   curl -fsSL --retry 3 -o "$2.part" "$1" && mv "$2.part" "$2"
@@ -94,38 +93,45 @@ find_source() {
   return 1
 }
 
-echo "Fetching Debian's source of Qt $full_version" >&2
-listing=$(find_source) || {
-  echo "qt6-base $full_version is not in Debian's source indexes (${suites[*]});" \
-    "upgrade qt6-base-dev to the archive's version" >&2
-  exit 1
-}
-dir=$(awk '$1 == "dir" { print $2 }' <<<"$listing")
-dsc=
-while read -r kind sum name; do
-  [ "$kind" = file ] || continue
-  [ -e "$sources/$name" ] && echo "$sum  $sources/$name" | sha256sum --check --quiet 2>/dev/null ||
-    fetch "$mirror/$dir/$name" "$sources/$name"
-  echo "$sum  $sources/$name" | sha256sum --check --quiet
-  case $name in *.dsc) dsc=$name ;; esac
-done <<<"$listing"
+# A build that was stopped goes on where it stopped: ninja knows what is done.
+if [ -e "$work/build/build.ninja" ]; then
+  echo "Going on with the stopped build in $work" >&2
+else
+  rm -rf "$work"
+  mkdir -p "$work"
+  echo "Fetching Debian's source of Qt $full_version" >&2
+  listing=$(find_source) || {
+    echo "qt6-base $full_version is not in Debian's source indexes (${suites[*]});" \
+      "upgrade qt6-base-dev to the archive's version" >&2
+    exit 1
+  }
+  dir=$(awk '$1 == "dir" { print $2 }' <<<"$listing")
+  dsc=
+  while read -r kind sum name; do
+    [ "$kind" = file ] || continue
+    [ -e "$sources/$name" ] && echo "$sum  $sources/$name" | sha256sum --check --quiet 2>/dev/null ||
+      fetch "$mirror/$dir/$name" "$sources/$name"
+    echo "$sum  $sources/$name" | sha256sum --check --quiet
+    case $name in *.dsc) dsc=$name ;; esac
+  done <<<"$listing"
 
-# The files were checked above against the signed index, and dpkg-source checks them against
-# the .dsc again while it unpacks and applies Debian's patches (it cannot check the uploader's
-# signature without debian-keyring, which the archive's signature makes unneeded).
-(cd "$work" && dpkg-source -x "$sources/$dsc" src >/dev/null 2>"$work/unpack.log")
+  # The files were checked above against the signed index, and dpkg-source checks them against
+  # the .dsc again while it unpacks and applies Debian's patches (it cannot check the uploader's
+  # signature without debian-keyring, which the archive's signature makes unneeded).
+  (cd "$work" && dpkg-source -x "$sources/$dsc" src >/dev/null 2>"$work/unpack.log")
 
-echo "Configuring Qt for Windows in $work" >&2
-launcher=()
-command -v ccache >/dev/null && launcher=(-DQT_USE_CCACHE=ON)
-cmake -S "$work/src" -B "$work/build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_INSTALL_PREFIX="$prefix" \
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  "${launcher[@]}" "${qt_flags[@]}" >"$work/configure.log"
+  echo "Configuring Qt for Windows in $work" >&2
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DQT_USE_CCACHE=ON)
+  cmake -S "$work/src" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    "${launcher[@]}" "${qt_flags[@]}" >"$work/configure.log"
+fi
 
 echo "Building Qt for Windows (about 40 minutes; log: $work/build.log)" >&2
-cmake --build "$work/build" --parallel 2 >"$work/build.log"
+cmake --build "$work/build" --parallel 2 >>"$work/build.log"
 cmake --install "$work/build" >"$work/install.log"
 touch "$prefix/.complete"
 rm -rf "$work"

@@ -83,7 +83,9 @@ std::optional<Mp3Stream> findMp3(const QByteArray &file)
     qsizetype at = 0;
     // An ID3v2 tag in front: its size is 4 bytes of 7 bits each, after a 10-byte header.
     if (file.size() >= 10 && file.startsWith("ID3")) {
-        at = 10 + ((bytes[6] & 0x7F) << 21 | (bytes[7] & 0x7F) << 14 | (bytes[8] & 0x7F) << 7 | (bytes[9] & 0x7F));
+        at = 10
+            + ((bytes[6] & 0x7F) << 21 | (bytes[7] & 0x7F) << 14 | (bytes[8] & 0x7F) << 7
+                | (bytes[9] & 0x7F));
         if (bytes[5] & 0x10)
             at += 10; // a footer
     }
@@ -158,7 +160,8 @@ std::optional<Pcm> decodeMp3(const QByteArray &file, const Mp3Stream &stream)
 
     constexpr DWORD chunk = 16384;
     DWORD outSize = 0;
-    if (acmStreamSize(acm.handle, chunk, &outSize, ACM_STREAMSIZEF_SOURCE) != MMSYSERR_NOERROR || outSize == 0)
+    if (acmStreamSize(acm.handle, chunk, &outSize, ACM_STREAMSIZEF_SOURCE) != MMSYSERR_NOERROR
+        || outSize == 0)
         return std::nullopt;
     std::vector<BYTE> in(chunk);
     std::vector<BYTE> out(outSize);
@@ -201,7 +204,8 @@ std::optional<Pcm> decodeMp3(const QByteArray &file, const Mp3Stream &stream)
     pcm.rate = stream.rate;
     pcm.channels = stream.channels;
     pcm.samples.resize(size_t(decoded.size() / 2));
-    std::copy_n(reinterpret_cast<const qint16 *>(decoded.constData()), pcm.samples.size(), pcm.samples.data());
+    std::copy_n(
+        reinterpret_cast<const qint16 *>(decoded.constData()), pcm.samples.size(), pcm.samples.data());
     return pcm;
 }
 
@@ -229,7 +233,8 @@ QByteArray toOutputFormat(const Pcm &pcm)
         const auto left = std::min(size_t(at), inFrames - 1);
         const auto right = std::min(left + 1, inFrames - 1);
         const auto weight = float(at - double(left));
-        samples[f] = qint16(std::lround(std::clamp(mono[left] * (1 - weight) + mono[right] * weight, -32768.0f, 32767.0f)));
+        samples[f] = qint16(
+            std::lround(std::clamp(mono[left] * (1 - weight) + mono[right] * weight, -32768.0f, 32767.0f)));
     }
     return out;
 }
