@@ -9,9 +9,10 @@ set -euo pipefail
 
 run_packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev
   libxcb1-dev libcurl4-openssl-dev ca-certificates
   libsndfile1-dev  # sounds decoded once into memory (MP3, WAV)
+  libpulse-dev  # played through the sound server (PulseAudio, or PipeWire through pipewire-pulse)
   fonts-dejavu-core
   # Wayland: Qt's platform plugin and the shortcuts-inhibit protocol (scanner, private Qt headers)
   qt6-wayland qt6-base-private-dev libwayland-dev libwayland-bin wayland-protocols

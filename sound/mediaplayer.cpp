@@ -7,11 +7,9 @@
 
 namespace {
 
-// How long leaving the toy waits for the sound thread to close its stream. Closing takes a
-// millisecond, but a slow build on a busy machine (the sanitizers) has taken over 40: a thread
-// still closing when the process's global destructors run has the sound library's main loop torn
-// down under it, which aborts. Only a sound server that hangs outlasts this, and it must not
-// keep the toy on the screen any longer.
+// How long leaving the toy waits for the sound thread. Nothing on it waits for the sound
+// server, so it ends in a millisecond; the bound only keeps a thread stuck in a broken sound
+// library from keeping the toy on the screen.
 constexpr int StopWaitMs = 250;
 
 } // namespace
@@ -35,8 +33,8 @@ MediaPlayer::~MediaPlayer()
         return;
     }
     m_thread->quit();
-    // A thread stuck on a hung server is left to end with the process; Qt forbids deleting
-    // it while it runs, so it is deliberately not deleted then.
+    // A thread that does not end is left to end with the process; Qt forbids deleting it
+    // while it runs, so it is deliberately not deleted then.
     if (m_thread->wait(QDeadlineTimer(StopWaitMs)))
         delete m_thread;
 }
@@ -60,7 +58,8 @@ void MediaPlayer::playGenerated(const QString &key, Generator generate)
 {
     start();
     QMetaObject::invokeMethod(
-        m_output, [output = m_output, key, generate = std::move(generate)] { output->playGenerated(key, generate); },
+        m_output,
+        [output = m_output, key, generate = std::move(generate)] { output->playGenerated(key, generate); },
         Qt::QueuedConnection);
 }
 
@@ -68,6 +67,7 @@ void MediaPlayer::prepareGenerated(const QString &key, Generator generate)
 {
     start();
     QMetaObject::invokeMethod(
-        m_output, [output = m_output, key, generate = std::move(generate)] { output->prepareGenerated(key, generate); },
+        m_output,
+        [output = m_output, key, generate = std::move(generate)] { output->prepareGenerated(key, generate); },
         Qt::QueuedConnection);
 }

@@ -10,9 +10,9 @@ class SoundOutput;
 // typing never piles sounds up. Sound is a nicety: every error is swallowed.
 //
 // Each file is decoded once, on its first use, and played from memory through one audio
-// stream that stays open for the whole run. All of that happens on a thread of its own:
-// talking to the sound server can block, and neither a key press nor leaving the toy may
-// wait for it.
+// stream that stays open for the whole run, on whatever output is the default at the moment.
+// Decoding happens on a thread of its own: neither a key press nor leaving the toy may wait
+// for it.
 class MediaPlayer : public QObject
 {
     Q_OBJECT

@@ -115,7 +115,7 @@ private slots:
         QVERIFY2(text.contains(QLatin1String("Section: games\n")), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("Version: " PLIMZY_VERSION "\n")), qPrintable(text));
         // From the linked libraries, and what Qt loads at run time.
-        for (const char *dependency : { "libqt6widgets6", "libqt6multimedia6", "libcurl4", "libsndfile1",
+        for (const char *dependency : { "libqt6widgets6", "libpulse0", "libcurl4", "libsndfile1",
                  "qt6-wayland", "fonts-dejavu-core" })
             QVERIFY2(text.contains(QString::fromLatin1(dependency)), dependency);
     }
