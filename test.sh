@@ -21,7 +21,7 @@ windows_dir=""
 qt_windows=$(scripts/build-qt-windows.sh --prefix)
 if [ -e "$qt_windows/.complete" ]; then
   echo "== The Windows toy, built with mingw-w64 (build-win/Plimzy/), tested under Wine in the suite"
-  scripts/build-windows.sh
+  scripts/build-windows.sh --installer
   windows_dir="$PWD/build-win/Plimzy"
 fi
 

@@ -1,6 +1,8 @@
 #include "playpixels.h"
 #include "processgroups.h"
 #include "programrun.h"
+#include "pulseserver.h"
+#include "soundrecorder.h"
 #include "testhttpserver.h"
 #include "toyidentity.h"
 #include "x11session.h"
@@ -12,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -223,6 +227,37 @@ private slots:
             QVERIFY(QRegularExpression("^[0-9A-F]{20,}$").match(registryValue("CurrentURL")).hasMatch());
             QVERIFY(leaveWithAltF4(toy));
         }
+    }
+
+    // Each key and each click is heard: the MP3 decoded by the system's codec and the WAV by
+    // the toy, played through waveOut, which Wine hands to a private PulseAudio server here.
+    void lettersAndClicksAreHeard()
+    {
+        PulseServer pulse;
+        QVERIFY2(pulse.isReady(), qPrintable(pulse.errorString()));
+        SoundRecorder monitor(pulse, PulseServer::monitorName());
+        QProcess *toy = startToy(pulse.clientEnvironment());
+        QVERIFY(toy);
+        QVERIFY(x->waitForFocus(playWindowTitle(), 30000));
+
+        const auto quiet = SoundRecorder::Clock::now();
+        monitor.listen(1000ms);
+        QVERIFY2(monitor.isRecording(), qPrintable(monitor.errorString()));
+        QVERIFY(monitor.bursts(quiet).isEmpty());
+
+        const auto pressed = SoundRecorder::Clock::now();
+        QVERIFY(x->type(QStringLiteral("b")));
+        monitor.listen(3000ms);
+        const QList<SoundRecorder::Burst> letter = monitor.bursts(pressed);
+        QVERIFY(!letter.isEmpty());
+        QVERIFY2(letter.first().peak > 2000, qPrintable(QString::number(letter.first().peak)));
+
+        const auto clicked = SoundRecorder::Clock::now();
+        QVERIFY(x->click(640, 400));
+        monitor.listen(3000ms);
+        QVERIFY(!monitor.bursts(clicked).isEmpty());
+
+        QVERIFY(leaveWithAltF4(toy));
     }
 
     // The hook is desktop-wide: with the toy running, another program that has the focus never
