@@ -260,6 +260,32 @@ private slots:
         QVERIFY(leaveWithAltF4(toy));
     }
 
+    // The installer puts the toy where the parent says, silently when asked, and the installed
+    // toy plays; its uninstaller takes it away again.
+    void installerInstallsAToyThatRunsAndUninstalls()
+    {
+        const QString installer = QStringLiteral(PLIMZY_WINDOWS_INSTALLER);
+        if (installer.isEmpty())
+            QSKIP("no installer was made (scripts/build-windows.sh --installer)");
+        const QString installed = prefix.path() + "/drive_c/Plimzy";
+        const ProgramRun install = runWine({ installer, "/S", "/D=C:\\Plimzy" }, 120000);
+        QVERIFY2(install.succeeded(), install.all().constData());
+        for (const char *file : { "plimzy.exe", "sound1.mp3", "click.wav", "license.txt", "Qt6Widgets.dll",
+                 "platforms/qwindows.dll", "imageformats/qgif.dll", "libstdc++-6.dll" })
+            QVERIFY2(QFileInfo::exists(installed + "/" + file), file);
+
+        QProcess *toy = x->start(QStringLiteral("wine"), { "C:\\Plimzy\\plimzy.exe" }, wineEnvironment());
+        QVERIFY(toy);
+        QVERIFY(x->waitForFocus(playWindowTitle(), 30000));
+        QVERIFY(leaveWithAltF4(toy));
+
+        // The uninstaller copies itself away and goes on from there; "_?=" keeps it in place so
+        // it ends only when it is done.
+        const ProgramRun uninstall = runWine({ "C:\\Plimzy\\Uninstall.exe", "/S", "_?=C:\\Plimzy" }, 120000);
+        QVERIFY2(uninstall.succeeded(), uninstall.all().constData());
+        QVERIFY(!QFileInfo::exists(installed + "/plimzy.exe"));
+    }
+
     // The hook is desktop-wide: with the toy running, another program that has the focus never
     // gets the Windows keys or Ctrl+Esc, but gets Tab and Esc.
     void hookSwallowsTheSystemKeysForTheWholeDesktop()
