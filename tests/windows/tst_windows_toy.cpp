@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -287,45 +289,90 @@ private slots:
     }
 
     // The hook is desktop-wide: with the toy running, another program that has the focus never
-    // gets the Windows keys or Ctrl+Esc, but gets Tab and Esc.
+    // gets the Windows keys, Ctrl+Esc, Alt+Tab or Alt+Esc, but gets Tab, Esc and letters.
+    // Last of all: it stops the window manager, whose own grab of Alt+Tab and Alt+Esc would keep
+    // those from every X client, Wine included (on Windows the hook comes before the shell).
     void hookSwallowsTheSystemKeysForTheWholeDesktop()
     {
         QProcess *toy = startToy();
         QVERIFY(toy);
         QVERIFY(x->waitForFocus(playWindowTitle(), 30000));
+        const quint64 play = x->waitForWindow(playWindowTitle());
 
-        QProcess *keys
-            = x->start(QStringLiteral("wine"), { probe(), "keys", "winprobe keys" }, wineEnvironment());
+        QProcess *keys = startKeyProbe();
         QVERIFY(keys);
-        const quint64 window = x->waitForWindow("winprobe keys", 30000);
-        QVERIFY(window);
-        QVERIFY(x->activate(window));
-        QTRY_VERIFY_WITH_TIMEOUT(keys->readAllStandardOutput().contains("ready"), 5000);
-
         QVERIFY(x->key({ "Super_L", "Super_R", "ctrl+Escape", "Tab", "Escape", "b" }));
-        QByteArray got;
-        QTRY_VERIFY_WITH_TIMEOUT((got += keys->readAllStandardOutput()).contains("down 0x42"), 5000);
+        QByteArray got = keysUntilB(keys);
         QVERIFY2(got.contains("down 0x09"), got.constData()); // Tab
         QVERIFY2(got.contains("down 0x1B"), got.constData()); // Esc alone
         QVERIFY2(!got.contains("down 0x5B"), got.constData()); // left Windows key
         QVERIFY2(!got.contains("down 0x5C"), got.constData()); // right Windows key
         QCOMPARE(got.count("down 0x1B"), 1); // not the one with Control
 
+        const qint64 windowManager = x->windowManagerPid();
+        QVERIFY(windowManager > 0);
+        ::kill(pid_t(windowManager), SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(!processRuns(windowManager), 5000);
+        QVERIFY(focus(x->waitForWindow("winprobe keys")));
+        QVERIFY(x->key({ "alt+Tab", "alt+Escape", "b" }));
+        got = keysUntilB(keys);
+        QVERIFY2(got.contains("down 0x12"), got.constData()); // Alt itself
+        QVERIFY2(!got.contains("down 0x09"), got.constData());
+        QVERIFY2(!got.contains("down 0x1B"), got.constData());
         x->stop(keys);
-        QVERIFY(x->activate(x->waitForWindow(playWindowTitle())));
+
+        // Alt+F4 still ends the toy, here with no window manager to ask it.
+        QVERIFY(focus(play));
         QVERIFY(leaveWithAltF4(toy));
 
         // Without the toy the same program gets them all: the keys do reach Wine's programs.
-        keys = x->start(QStringLiteral("wine"), { probe(), "keys", "winprobe keys" }, wineEnvironment());
+        keys = startKeyProbe();
         QVERIFY(keys);
-        QVERIFY(x->activate(x->waitForWindow("winprobe keys", 30000)));
-        QTRY_VERIFY_WITH_TIMEOUT(keys->readAllStandardOutput().contains("ready"), 5000);
-        QVERIFY(x->key({ "Super_L", "ctrl+Escape", "b" }));
-        got.clear();
-        QTRY_VERIFY_WITH_TIMEOUT((got += keys->readAllStandardOutput()).contains("down 0x42"), 5000);
+        QVERIFY(focus(x->waitForWindow("winprobe keys")));
+        QVERIFY(x->key({ "Super_L", "ctrl+Escape", "alt+Tab", "b" }));
+        got = keysUntilB(keys);
         QVERIFY2(got.contains("down 0x5B"), got.constData());
         QVERIFY2(got.contains("down 0x1B"), got.constData());
+        QVERIFY2(got.contains("down 0x09"), got.constData());
         x->stop(keys);
+    }
+
+private:
+    // The probe's window, logging the keys it gets, with the focus.
+    QProcess *startKeyProbe()
+    {
+        QProcess *keys
+            = x->start(QStringLiteral("wine"), { probe(), "keys", "winprobe keys" }, wineEnvironment());
+        if (!keys || !focus(x->waitForWindow("winprobe keys", 30000)))
+            return nullptr;
+        if (!QTest::qWaitFor([keys] { return keys->readAllStandardOutput().contains("ready"); }, 5000))
+            return nullptr;
+        return keys;
+    }
+
+    // Gives the window the focus, through the window manager while there is one.
+    bool focus(quint64 window) const
+    {
+        if (!window)
+            return false;
+        if (processRuns(x->windowManagerPid()))
+            return x->activate(window);
+        x->xdotool({ "windowfocus", "--sync", QString::number(window) });
+        return x->focusedWindow() == window;
+    }
+
+    static bool processRuns(qint64 pid)
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        return pid > 0 && stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") Z ");
+    }
+
+    // What the probe printed up to the "b" that ends each batch of keys.
+    static QByteArray keysUntilB(QProcess *keys)
+    {
+        QByteArray got;
+        (void)QTest::qWaitFor([&] { return (got += keys->readAllStandardOutput()).contains("down 0x42"); }, 5000);
+        return got;
     }
 };
 
