@@ -1,21 +1,16 @@
 #include "playpixels.h"
-#include "processgroups.h"
-#include "programrun.h"
 #include "pulseserver.h"
 #include "soundrecorder.h"
 #include "testhttpserver.h"
 #include "toyidentity.h"
-#include "x11session.h"
+#include "winedesktop.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <csignal>
 
 using namespace std::chrono_literals;
 
@@ -51,61 +46,33 @@ QString settingsKey()
 // The Windows toy (plimzy.exe with its DLLs, cross-built with mingw-w64) under Wine, on a private
 // X server with openbox, in a Wine prefix of its own, driven from outside like the Linux toy.
 //
-// What Wine cannot show, and so stays untested here: keys the X window manager takes before any
-// X client sees them (openbox's Alt+Tab and Alt+Esc; on Windows the low-level hook sees those
-// before the shell does), Ctrl+Alt+Del, real audio devices, and Windows' own certificate store
-// (Wine's is built from the host's CA list).
+// What Wine cannot show, and so stays untested here: Ctrl+Alt+Del; keys a window manager grabs
+// before any X client sees them (openbox's Alt+Tab and Alt+Esc: the hook's test for those runs
+// without one, where on Windows the hook comes before the shell); real audio devices and moving
+// sound to another default output; Windows' own certificate store (Wine builds its store from
+// the host's CA list).
 class TestWindowsToy : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<X11Session> x;
-    QTemporaryDir prefix;
+    std::unique_ptr<WineDesktop> desktop;
+    X11Session *x = nullptr;
 
-    QProcessEnvironment wineEnvironment() const
+    static QProcess *startToy(WineDesktop &on, const QProcessEnvironment &extra = {})
     {
-        QProcessEnvironment env;
-        env.insert("WINEPREFIX", prefix.path());
-        env.insert("WINEDEBUG", "-all");
-        // No Mono or Gecko installer dialogs, no menu entries in the tester's desktop.
-        env.insert("WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d");
-        // The Linux tests' dead proxy does not apply: the tests that post set their own.
-        env.insert("http_proxy", "");
-        env.insert("https_proxy", "");
-        return env;
-    }
-
-    QProcess *startToy(const QProcessEnvironment &extra = {})
-    {
-        QProcessEnvironment env = wineEnvironment();
-        env.insert(extra);
-        QProcess *toy
-            = x->start(QStringLiteral("wine"), { QDir(windowsFolder()).filePath("plimzy.exe") }, env);
-        if (toy)
-            toy->setWorkingDirectory(windowsFolder());
-        return toy;
-    }
-
-    // Runs a Windows program of the prefix (reg, the probe) to its end.
-    ProgramRun runWine(const QStringList &arguments, int timeoutMs = 30000) const
-    {
-        QProcess process;
-        QProcessEnvironment env = x->environment();
-        env.insert(wineEnvironment());
-        process.setProcessEnvironment(env);
-        ProcessGroups::adopt(&process);
-        return runToEnd(process, QStringLiteral("wine"), arguments, timeoutMs);
+        return on.start(QDir(windowsFolder()).filePath("plimzy.exe"), {}, extra);
     }
 
     QString registryValue(const QString &name) const
     {
-        const ProgramRun run = runWine({ "reg", "query", settingsKey(), "/v", name });
+        const ProgramRun run = desktop->run({ "reg", "query", settingsKey(), "/v", name });
         // "    HowMany    REG_SZ    2"
         const QRegularExpression line("^\\s*" + QRegularExpression::escape(name) + "\\s+REG_SZ\\s+(.*?)\\s*$",
             QRegularExpression::MultilineOption);
         return line.match(QString::fromUtf8(run.out)).captured(1);
     }
 
+    // Alt+F4 ends the toy, and it says all went well.
     bool leaveWithAltF4(QProcess *toy)
     {
         if (!x->key(QStringLiteral("alt+F4")) || !toy->waitForFinished(10000))
@@ -113,41 +80,58 @@ class TestWindowsToy : public QObject
         return toy->exitStatus() == QProcess::NormalExit && toy->exitCode() == 0;
     }
 
+    // The probe's window, logging the keys it gets, with the focus.
+    static QProcess *startKeyProbe(WineDesktop &on)
+    {
+        QProcess *keys = on.start(probe(), { "keys", "winprobe keys" });
+        if (!keys || !focus(on.x(), on.x().waitForWindow("winprobe keys", 30000)))
+            return nullptr;
+        if (!QTest::qWaitFor([keys] { return keys->readAllStandardOutput().contains("ready"); }, 5000))
+            return nullptr;
+        return keys;
+    }
+
+    // Gives the window the focus: through the window manager where there is one, else directly.
+    static bool focus(X11Session &on, quint64 window)
+    {
+        if (!window)
+            return false;
+        if (on.windowManagerPid() > 0)
+            return on.activate(window);
+        on.xdotool({ "windowfocus", "--sync", QString::number(window) });
+        return on.focusedWindow() == window;
+    }
+
+    // What the probe printed up to the "b" that ends each batch of keys.
+    static QByteArray keysUntilB(QProcess *keys)
+    {
+        QByteArray got;
+        (void)QTest::qWaitFor(
+            [&] { return (got += keys->readAllStandardOutput()).contains("down 0x42"); }, 5000);
+        return got;
+    }
+
 private slots:
     void initTestCase()
     {
         QVERIFY2(
             QFileInfo::exists(QDir(windowsFolder()).filePath("plimzy.exe")), qPrintable(windowsFolder()));
-        QVERIFY(prefix.isValid());
-        x = std::make_unique<X11Session>();
-        QVERIFY2(x->isReady(), qPrintable(x->errorString()));
-        // One wine server for the whole test, so the Windows programs each test starts share
-        // it and the prefix is made once (it takes a while the first time).
-        QVERIFY(
-            x->start(QStringLiteral("wineserver"), { "--foreground", "--persistent" }, wineEnvironment()));
-        QElapsedTimer clock;
-        clock.start();
-        const ProgramRun boot = runWine({ "wineboot", "--init" }, 120000);
-        QVERIFY2(boot.finished, boot.all().constData());
-        qInfo("Wine prefix made in %lld ms", clock.elapsed());
+        desktop = std::make_unique<WineDesktop>();
+        QVERIFY2(desktop->isReady(), qPrintable(desktop->errorString()));
+        x = &desktop->x();
     }
 
     void cleanupTestCase()
     {
-        if (x) {
-            QProcess kill;
-            kill.setProcessEnvironment(wineEnvironment());
-            ProcessGroups::adopt(&kill);
-            runToEnd(kill, QStringLiteral("wineserver"), { "--kill" }, 10000);
-        }
-        x.reset();
+        x = nullptr;
+        desktop.reset();
     }
 
     void coversTheScreenWithItsTitlePaintsLettersStampsAndLeavesOnAltF4()
     {
         QElapsedTimer clock;
         clock.start();
-        QProcess *toy = startToy();
+        QProcess *toy = startToy(*desktop);
         QVERIFY(toy);
         // The title comes from the executable's version resource, read through the system's
         // version functions.
@@ -180,14 +164,14 @@ private slots:
     void aSecondProgramFindsTheToyThroughItsMutex()
     {
         const QStringList ask { probe(), "mutex", "BRISKEL_Plimzy" };
-        QCOMPARE(runWine(ask).exitCode, 1);
-        QProcess *toy = startToy();
+        QCOMPARE(desktop->run(ask).exitCode, 1);
+        QProcess *toy = startToy(*desktop);
         QVERIFY(toy);
         QVERIFY(x->waitForFocus(playWindowTitle(), 30000));
-        QCOMPARE(runWine(ask).exitCode, 0);
+        QCOMPARE(desktop->run(ask).exitCode, 0);
         QVERIFY(leaveWithAltF4(toy));
         // The name goes with the process.
-        QCOMPARE(runWine(ask).exitCode, 1);
+        QCOMPARE(desktop->run(ask).exitCode, 1);
     }
 
     // The update check posts to the maker's server (here the test's, as the proxy the standard
@@ -203,7 +187,7 @@ private slots:
 
         for (int run = 1; run <= 2; ++run) {
             server.clearRequests();
-            QProcess *toy = startToy(env);
+            QProcess *toy = startToy(*desktop, env);
             QVERIFY(toy);
             QVERIFY(x->waitForFocus(playWindowTitle(), 30000));
             // The HTTPS attempt goes through the proxy as a tunnel and fails the certificate
@@ -238,7 +222,7 @@ private slots:
         PulseServer pulse;
         QVERIFY2(pulse.isReady(), qPrintable(pulse.errorString()));
         SoundRecorder monitor(pulse, PulseServer::monitorName());
-        QProcess *toy = startToy(pulse.clientEnvironment());
+        QProcess *toy = startToy(*desktop, pulse.clientEnvironment());
         QVERIFY(toy);
         QVERIFY(x->waitForFocus(playWindowTitle(), 30000));
 
@@ -269,37 +253,34 @@ private slots:
         const QString installer = QStringLiteral(PLIMZY_WINDOWS_INSTALLER);
         if (installer.isEmpty())
             QSKIP("no installer was made (scripts/build-windows.sh --installer)");
-        const QString installed = prefix.path() + "/drive_c/Plimzy";
-        const ProgramRun install = runWine({ installer, "/S", "/D=C:\\Plimzy" }, 120000);
+        const QString installed = desktop->prefix() + "/drive_c/Plimzy";
+        const ProgramRun install = desktop->run({ installer, "/S", "/D=C:\\Plimzy" }, 120000);
         QVERIFY2(install.succeeded(), install.all().constData());
         for (const char *file : { "plimzy.exe", "sound1.mp3", "click.wav", "license.txt", "Qt6Widgets.dll",
                  "platforms/qwindows.dll", "imageformats/qgif.dll", "libstdc++-6.dll" })
             QVERIFY2(QFileInfo::exists(installed + "/" + file), file);
 
-        QProcess *toy = x->start(QStringLiteral("wine"), { "C:\\Plimzy\\plimzy.exe" }, wineEnvironment());
+        QProcess *toy = desktop->start(QStringLiteral("C:\\Plimzy\\plimzy.exe"));
         QVERIFY(toy);
         QVERIFY(x->waitForFocus(playWindowTitle(), 30000));
         QVERIFY(leaveWithAltF4(toy));
 
         // The uninstaller copies itself away and goes on from there; "_?=" keeps it in place so
         // it ends only when it is done.
-        const ProgramRun uninstall = runWine({ "C:\\Plimzy\\Uninstall.exe", "/S", "_?=C:\\Plimzy" }, 120000);
+        const ProgramRun uninstall
+            = desktop->run({ "C:\\Plimzy\\Uninstall.exe", "/S", "_?=C:\\Plimzy" }, 120000);
         QVERIFY2(uninstall.succeeded(), uninstall.all().constData());
         QVERIFY(!QFileInfo::exists(installed + "/plimzy.exe"));
     }
 
     // The hook is desktop-wide: with the toy running, another program that has the focus never
     // gets the Windows keys, Ctrl+Esc, Alt+Tab or Alt+Esc, but gets Tab, Esc and letters.
-    // Last of all: it stops the window manager, whose own grab of Alt+Tab and Alt+Esc would keep
-    // those from every X client, Wine included (on Windows the hook comes before the shell).
     void hookSwallowsTheSystemKeysForTheWholeDesktop()
     {
-        QProcess *toy = startToy();
+        QProcess *toy = startToy(*desktop);
         QVERIFY(toy);
         QVERIFY(x->waitForFocus(playWindowTitle(), 30000));
-        const quint64 play = x->waitForWindow(playWindowTitle());
-
-        QProcess *keys = startKeyProbe();
+        QProcess *keys = startKeyProbe(*desktop);
         QVERIFY(keys);
         QVERIFY(x->key({ "Super_L", "Super_R", "ctrl+Escape", "Tab", "Escape", "b" }));
         QByteArray got = keysUntilB(keys);
@@ -308,71 +289,50 @@ private slots:
         QVERIFY2(!got.contains("down 0x5B"), got.constData()); // left Windows key
         QVERIFY2(!got.contains("down 0x5C"), got.constData()); // right Windows key
         QCOMPARE(got.count("down 0x1B"), 1); // not the one with Control
-
-        const qint64 windowManager = x->windowManagerPid();
-        QVERIFY(windowManager > 0);
-        ::kill(pid_t(windowManager), SIGTERM);
-        QTRY_VERIFY_WITH_TIMEOUT(!processRuns(windowManager), 5000);
-        QVERIFY(focus(x->waitForWindow("winprobe keys")));
-        QVERIFY(x->key({ "alt+Tab", "alt+Escape", "b" }));
-        got = keysUntilB(keys);
-        QVERIFY2(got.contains("down 0x12"), got.constData()); // Alt itself
-        QVERIFY2(!got.contains("down 0x09"), got.constData());
-        QVERIFY2(!got.contains("down 0x1B"), got.constData());
         x->stop(keys);
-
-        // Alt+F4 still ends the toy, here with no window manager to ask it.
-        QVERIFY(focus(play));
+        QVERIFY(focus(*x, x->waitForWindow(playWindowTitle())));
         QVERIFY(leaveWithAltF4(toy));
 
         // Without the toy the same program gets them all: the keys do reach Wine's programs.
-        keys = startKeyProbe();
+        keys = startKeyProbe(*desktop);
         QVERIFY(keys);
-        QVERIFY(focus(x->waitForWindow("winprobe keys")));
-        QVERIFY(x->key({ "Super_L", "ctrl+Escape", "alt+Tab", "b" }));
+        QVERIFY(x->key({ "Super_L", "ctrl+Escape", "b" }));
         got = keysUntilB(keys);
         QVERIFY2(got.contains("down 0x5B"), got.constData());
         QVERIFY2(got.contains("down 0x1B"), got.constData());
-        QVERIFY2(got.contains("down 0x09"), got.constData());
         x->stop(keys);
     }
 
-private:
-    // The probe's window, logging the keys it gets, with the focus.
-    QProcess *startKeyProbe()
+    // Alt+Tab and Alt+Esc, on a desktop without a window manager: openbox grabs both before any
+    // X client could see them.
+    void hookSwallowsTheTaskSwitchingKeys()
     {
-        QProcess *keys
-            = x->start(QStringLiteral("wine"), { probe(), "keys", "winprobe keys" }, wineEnvironment());
-        if (!keys || !focus(x->waitForWindow("winprobe keys", 30000)))
-            return nullptr;
-        if (!QTest::qWaitFor([keys] { return keys->readAllStandardOutput().contains("ready"); }, 5000))
-            return nullptr;
-        return keys;
-    }
+        X11Session::Options bare;
+        bare.windowManager = false;
+        WineDesktop plain(bare);
+        QVERIFY2(plain.isReady(), qPrintable(plain.errorString()));
+        X11Session &on = plain.x();
 
-    // Gives the window the focus, through the window manager while there is one.
-    bool focus(quint64 window) const
-    {
-        if (!window)
-            return false;
-        if (processRuns(x->windowManagerPid()))
-            return x->activate(window);
-        x->xdotool({ "windowfocus", "--sync", QString::number(window) });
-        return x->focusedWindow() == window;
-    }
+        QProcess *toy = startToy(plain);
+        QVERIFY(toy);
+        QVERIFY(on.waitForWindow(playWindowTitle(), 30000));
+        QProcess *keys = startKeyProbe(plain);
+        QVERIFY(keys);
+        QVERIFY(on.key({ "alt+Tab", "alt+Escape", "b" }));
+        QByteArray got = keysUntilB(keys);
+        QVERIFY2(got.contains("down 0x12"), got.constData()); // Alt itself
+        QVERIFY2(!got.contains("down 0x09"), got.constData());
+        QVERIFY2(!got.contains("down 0x1B"), got.constData());
+        on.stop(keys);
+        on.stop(toy);
 
-    static bool processRuns(qint64 pid)
-    {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        return pid > 0 && stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") Z ");
-    }
-
-    // What the probe printed up to the "b" that ends each batch of keys.
-    static QByteArray keysUntilB(QProcess *keys)
-    {
-        QByteArray got;
-        (void)QTest::qWaitFor([&] { return (got += keys->readAllStandardOutput()).contains("down 0x42"); }, 5000);
-        return got;
+        keys = startKeyProbe(plain);
+        QVERIFY(keys);
+        QVERIFY(on.key({ "alt+Tab", "alt+Escape", "b" }));
+        got = keysUntilB(keys);
+        QVERIFY2(got.contains("down 0x09"), got.constData());
+        QVERIFY2(got.contains("down 0x1B"), got.constData());
+        on.stop(keys);
     }
 };
 
