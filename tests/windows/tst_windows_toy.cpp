@@ -204,7 +204,9 @@ private slots:
                                           .isEmpty(),
                 20000);
             QCOMPARE(posts.size(), 1);
-            QCOMPARE(posts[0].path, "http://" PLIMZY_MAKER_HOST "/php/check2.php");
+            // Wine's WinHTTP names the default port in a proxy request; Windows' does not.
+            QCOMPARE(QByteArray(posts[0].path).replace(":80/", "/"),
+                "http://" PLIMZY_MAKER_HOST "/php/check2.php");
             QCOMPARE(posts[0].fields.value(0), qMakePair(QString("cmd"), QString("check")));
             QCOMPARE(posts[0].fields.value(1), qMakePair(QString("appname"), playWindowTitle()));
             QTRY_COMPARE_WITH_TIMEOUT(registryValue("HowMany"), QString::number(run), 10000);
