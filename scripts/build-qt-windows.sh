@@ -34,9 +34,11 @@ qt_flags=(
   -DFEATURE_testlib=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
   -DFEATURE_icu=OFF -DFEATURE_direct2d=OFF -DFEATURE_jpeg=OFF
 )
+# Our fixes to Debian's source, applied after Debian's own patches.
+patches=("$repo"/scripts/qt-windows/*.patch)
 compiler_version=$(x86_64-w64-mingw32-g++-posix --version | head -1)
 hash=$( { echo "$full_version"; printf '%s\n' "${qt_flags[@]}"; echo "$compiler_version";
-          cat "$toolchain"; } | sha256sum | cut -c1-12)
+          cat "$toolchain" "${patches[@]}"; } | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/plimzy
 prefix=$cache/qt-windows-$upstream-$hash
 
@@ -119,6 +121,9 @@ else
   # the .dsc again while it unpacks and applies Debian's patches (it cannot check the uploader's
   # signature without debian-keyring, which the archive's signature makes unneeded).
   (cd "$work" && dpkg-source -x "$sources/$dsc" src >/dev/null 2>"$work/unpack.log")
+  for p in "${patches[@]}"; do
+    patch -d "$work/src" -p1 --quiet <"$p"
+  done
 
   echo "Configuring Qt for Windows in $work" >&2
   launcher=()
