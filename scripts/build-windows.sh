@@ -27,11 +27,12 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 export CCACHE_BASEDIR="$PWD"
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-  -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
+  -DCMAKE_PREFIX_PATH="$qt" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DCMAKE_CXX_FLAGS="-Wall -Wextra" \
   -DMAKER_HOST="${MAKER_HOST:-plimzy.example}" \
-  "${launcher[@]}" >/dev/null
+  "${launcher[@]}" >"$build.configure.log" || { cat "$build.configure.log" >&2; exit 1; }
 cmake --build "$build" --parallel 2
 rm -rf "$build/Plimzy"
 cmake --install "$build" --prefix "$build/Plimzy" --strip >/dev/null

@@ -184,6 +184,7 @@ private slots:
             "result>\r\n");
         QProcessEnvironment env;
         env.insert("http_proxy", "http://" + server.address(QString()));
+        env.insert("https_proxy", "http://" + server.address(QString()));
 
         for (int run = 1; run <= 2; ++run) {
             server.clearRequests();
@@ -192,17 +193,21 @@ private slots:
             QVERIFY(x->waitForFocus(playWindowTitle(), 30000));
             // The HTTPS attempt goes through the proxy as a tunnel and fails the certificate
             // check (the test server is no TLS server of the maker's), then the plain post.
-            QList<TestHttpServer::Request> posts;
-            QTRY_VERIFY_WITH_TIMEOUT(!(posts =
-                                             [&] {
-                                                 QList<TestHttpServer::Request> found;
-                                                 for (const TestHttpServer::Request &r : server.requests())
-                                                     if (r.method == "POST")
-                                                         found << r;
-                                                 return found;
-                                             }())
-                                          .isEmpty(),
-                20000);
+            const auto requestsOf = [&server](const QByteArray &method) {
+                QList<TestHttpServer::Request> found;
+                for (const TestHttpServer::Request &r : server.requests())
+                    if (r.method == method)
+                        found << r;
+                return found;
+            };
+            const auto seen = [&server] {
+                QByteArray lines;
+                for (const TestHttpServer::Request &r : server.requests())
+                    lines += r.method + ' ' + r.path + '\n';
+                return lines;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(!requestsOf("POST").isEmpty(), seen().constData(), 30000);
+            const QList<TestHttpServer::Request> posts = requestsOf("POST");
             QCOMPARE(posts.size(), 1);
             // Wine's WinHTTP names the default port in a proxy request; Windows' does not.
             QCOMPARE(QByteArray(posts[0].path).replace(":80/", "/"),

@@ -47,8 +47,6 @@ QProcessEnvironment WineDesktop::environment() const
     env.insert("WINEPREFIX", m_prefix.path());
     env.insert("WINEDEBUG", "-all");
     env.insert("WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d");
-    env.insert("http_proxy", "");
-    env.insert("https_proxy", "");
     return env;
 }
 

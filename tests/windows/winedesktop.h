@@ -28,7 +28,8 @@ public:
     QString prefix() const { return m_prefix.path(); }
 
     // Variables for every Windows program here: the prefix, no Wine chatter, no Mono or Gecko
-    // installer dialogs, no menu entries in the tester's desktop, no proxy.
+    // installer dialogs, no menu entries in the tester's desktop. Web requests go to the X11
+    // session's dead proxy unless a test names its own (Wine's WinHTTP reads http_proxy).
     QProcessEnvironment environment() const;
     // Starts a Windows program (a Linux path or a C: path) on the display, as X11Session::start.
     QProcess *start(const QString &program, const QStringList &arguments = {},
