@@ -260,6 +260,10 @@ private slots:
         const QString installer = QStringLiteral(PLIMZY_WINDOWS_INSTALLER);
         if (installer.isEmpty())
             QSKIP("no installer was made (scripts/build-windows.sh --installer)");
+        // NSIS makes 32-bit installers; 64-bit Windows runs them, a Wine without its 32-bit
+        // half (Debian's wine32, from the i386 architecture) cannot.
+        if (!QFileInfo::exists(QStringLiteral("/usr/lib/wine/wine")))
+            QSKIP("the installer is a 32-bit program and this Wine has no 32-bit half (wine32:i386)");
         const QString installed = desktop->prefix() + "/drive_c/Plimzy";
         const ProgramRun install = desktop->run({ installer, "/S", "/D=C:\\Plimzy" }, 120000);
         QVERIFY2(install.succeeded(), install.all().constData());
