@@ -2,7 +2,9 @@
 # Installs what is missing, then runs every test: built as usual with all warnings as errors;
 # each fuzz target for a short while (PLIMZY_FUZZ_SECONDS, 30 by default); and the whole suite
 # again built by clang with AddressSanitizer and UndefinedBehaviorSanitizer, leaks checked;
-# and the Windows sources compiled with mingw-w64. The X11 tests start their own Xvfb.
+# and the Windows toy built with mingw-w64 and run under Wine (or, without the Qt for Windows
+# that scripts/build-qt-windows.sh makes once, its sources only compiled). The X11 tests start
+# their own Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh --tests
@@ -13,8 +15,18 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # Paths below the checkout count as relative, so a fresh clone elsewhere reuses the cache.
 export CCACHE_BASEDIR="$PWD"
 
+# The Windows toy is built and run under Wine when the Qt for Windows is in the cache: it takes
+# some 40 minutes to build once, more than a run on a new machine has beside the rest.
+windows_dir=""
+qt_windows=$(scripts/build-qt-windows.sh --prefix)
+if [ -e "$qt_windows/.complete" ]; then
+  echo "== The Windows toy, built with mingw-w64 (build-win/Plimzy/), tested under Wine in the suite"
+  scripts/build-windows.sh --installer
+  windows_dir="$PWD/build-win/Plimzy"
+fi
+
 echo "== Build and test, warnings as errors (build/)"
-cmake --preset ci "${launcher[@]}" >/dev/null
+cmake --preset ci "${launcher[@]}" -DPLIMZY_WINDOWS_DIR="$windows_dir" >/dev/null
 cmake --build build -j"$jobs"
 ctest --preset ci -j"$jobs"
 
@@ -26,5 +38,7 @@ cmake --preset asan-ubsan "${launcher[@]}" >/dev/null
 cmake --build build-asan -j"$jobs"
 ctest --preset asan-ubsan -j"$jobs"
 
-echo "== Windows sources compiled with mingw-w64 against Qt's headers (build-windows/)"
-scripts/compile-windows.sh build-windows
+if [ -z "$windows_dir" ]; then
+  echo "== Windows toy under Wine skipped: no Qt for Windows in $qt_windows (scripts/build-qt-windows.sh builds it); its sources compiled only (build-windows/)"
+  scripts/compile-windows.sh build-windows
+fi

@@ -38,6 +38,9 @@ inline constexpr qint64 PostFormMaxReply = 1024 * 1024;
 QString PostForm(
     const QString &address, const QStringList &fields, int timeoutMs, PostFormAbort *abort = nullptr);
 
+#ifndef Q_OS_WIN
 // The file of CA certificates (PEM) that HTTPS peers are checked against instead of the system's
-// trust store; an empty path restores the system's store. Process-wide; meant for tests.
+// trust store; an empty path restores the system's store. Process-wide; meant for tests. Windows
+// has no such door: its tests put their certificate into the (test) system's own store.
 void setPostFormCaFile(const QString &path);
+#endif

@@ -56,10 +56,3 @@ bool KeyboardHook::install(QWidget *window, Filter filter)
         return installWayland(window, filter);
     return false;
 }
-
-bool KeyboardHook::swallows(Filter filter, const GuardKeyEvent &event)
-{
-    // Past the filter there is only Qt, which gets the event unless the filter drops it.
-    static const Next passOn = [](int, int, const GuardKeyEvent &) -> qintptr { return 0; };
-    return filter(0, event.kind(), event, passOn) != 0;
-}

@@ -18,6 +18,10 @@ LRESULT CALLBACK LowLevelKeyboardProc(int code, WPARAM wParam, LPARAM lParam)
         const auto *record = reinterpret_cast<const KBDLLHOOKSTRUCT *>(lParam);
         event.vkCode = record->vkCode;
         event.flags = record->flags;
+        // Windows sets the Alt-down flag itself; Wine leaves it out, so Alt+Tab would pass
+        // there. Alt's own key state says the same thing on both.
+        if (GetAsyncKeyState(VK_MENU) & 0x8000)
+            event.flags |= GuardKeyEvent::AltDownFlag;
         event.controlDown = (GetAsyncKeyState(0x11) & 0x8000) != 0;
     }
     const KeyboardHook::Next next = [wParam, lParam](int nextCode, int, const GuardKeyEvent &) -> qintptr {

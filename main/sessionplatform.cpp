@@ -7,6 +7,7 @@
 #include <QProcessEnvironment>
 #include <cstdio>
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 namespace {
 
 // Qt takes its -platform option with one dash or two, the name as the next argument.
@@ -24,12 +25,21 @@ bool setAndNotEmpty(const QProcessEnvironment &environment, const char *name)
 }
 
 } // namespace
+#endif
 
 QByteArray sessionPlatform(const QProcessEnvironment &environment, const QStringList &arguments)
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     if (environment.contains(QStringLiteral("QT_QPA_PLATFORM")) || platformArgument(arguments))
         return {};
     return isWaylandSession(environment) ? QByteArrayLiteral("wayland;xcb") : QByteArray();
+#else
+    // Elsewhere there is one platform; a Linux session's variables (Wine passes them on) name
+    // nothing here.
+    Q_UNUSED(environment);
+    Q_UNUSED(arguments);
+    return {};
+#endif
 }
 
 bool hasDesktopSession(const QProcessEnvironment &environment, const QStringList &arguments)

@@ -14,7 +14,7 @@ compiler=x86_64-w64-mingw32-g++-posix
 qt="$(qtpaths6 --query QT_INSTALL_HEADERS)"
 
 # The units a Windows source may include from, lowest first, as in CMakeLists.txt.
-units=(platform widgets sound speech keyguard versioninfo)
+units=(platform widgets sound speech keyguard versioninfo check)
 includes=()
 for unit in "${units[@]}"; do includes+=(-I"$unit"); done
 for module in QtCore QtGui QtWidgets; do includes+=(-I"$qt/$module"); done

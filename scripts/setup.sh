@@ -34,7 +34,10 @@ test_packages=(
   gnome-shell mutter python3-dbus kwin-wayland plasma-wayland-protocols
   dpkg-dev file lintian desktop-file-utils appstream man-db  # install and package checks
   clang libclang-rt-14-dev llvm ccache  # sanitizer and fuzz builds: ASan, UBSan, libFuzzer, llvm-symbolizer
-  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev  # the Windows sources compiled (not linked)
+  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev  # the Windows toy (scripts/build-windows.sh)
+  # Qt for Windows built from Debian's source (scripts/build-qt-windows.sh), the Windows toy run
+  # under Wine in the tests, its installer made by NSIS
+  curl gpgv xz-utils debian-archive-keyring ninja-build wine wine64 nsis
 )
 
 usage() { echo "usage: $0 [--tests | --list run|tests]" >&2; exit 2; }

@@ -1,0 +1,117 @@
+// The Windows toy under Wine on Xvfb and openbox: start-up to the first frame of the tiled
+// background, resident memory after start and after a key mash, and the size of the folder a
+// parent gets. Wine's figures, so only a sanity check beside the Linux ones (bench_startup,
+// bench_peer), never a measure of the toy on Windows.
+#include "x11session.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+qint64 residentKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+qint64 folderBytes(const QString &folder)
+{
+    qint64 bytes = 0;
+    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        bytes += QFileInfo(files.next()).size();
+    return bytes;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: bench_wine WINDOWS_FOLDER   (scripts/build-windows.sh makes it)\n");
+        return 2;
+    }
+    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    X11Session x;
+    QTemporaryDir prefix;
+    if (!x.isReady() || !prefix.isValid()) {
+        std::fprintf(stderr, "no X session: %s\n", qPrintable(x.errorString()));
+        return 1;
+    }
+    QProcessEnvironment wine;
+    wine.insert("WINEPREFIX", prefix.path());
+    wine.insert("WINEDEBUG", "-all");
+    wine.insert("WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d");
+    wine.insert("http_proxy", "");
+    x.start(QStringLiteral("wineserver"), { "--foreground", "--persistent" }, wine);
+
+    std::vector<qint64> runs;
+    qint64 afterStart = -1, afterMash = -1;
+    for (int run = 0; run < 6; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        QProcess *toy = x.start(QStringLiteral("wine"), { folder + "/plimzy.exe" }, wine);
+        if (!toy)
+            return 1;
+        qint64 painted = -1;
+        while (clock.elapsed() < 60000) {
+            const auto shot = x.run(QStringLiteral("import"),
+                { "-window", "root", "-crop", "1x1+640+400", "-depth", "8", "ppm:-" }, 2000);
+            const QByteArray &ppm = shot.out;
+            if (ppm.size() >= 3) {
+                const auto r = uchar(ppm[ppm.size() - 3]), g = uchar(ppm[ppm.size() - 2]);
+                if (g > r + 20) {
+                    painted = clock.elapsed();
+                    break;
+                }
+            }
+        }
+        // The first run also makes the Wine prefix; it is reported apart.
+        std::printf("run %d: first painted frame after %lld ms%s\n", run + 1, static_cast<long long>(painted),
+            run == 0 ? " (Wine making its prefix)" : "");
+        if (run > 0)
+            runs.push_back(painted);
+        if (run == 1) {
+            QThread::msleep(2000);
+            afterStart = residentKiB(toy->processId());
+            QString keys;
+            for (int i = 0; i < 1000; ++i)
+                keys += QChar('a' + QRandomGenerator::global()->bounded(26));
+            x.type(keys);
+            QThread::msleep(2000);
+            afterMash = residentKiB(toy->processId());
+        }
+        x.key(QStringLiteral("alt+F4"));
+        if (!toy->waitForFinished(10000))
+            x.stop(toy);
+        QThread::msleep(500);
+    }
+    std::sort(runs.begin(), runs.end());
+    std::printf("start-up to first painted frame under Wine: median %lld ms of %zu runs\n",
+        static_cast<long long>(runs[runs.size() / 2]), runs.size());
+    std::printf("resident memory of plimzy.exe under Wine: %lld KiB after start, %lld KiB after 1000 keys\n",
+        static_cast<long long>(afterStart), static_cast<long long>(afterMash));
+    std::printf("the Windows folder: %.1f MB\n", double(folderBytes(folder)) / 1e6);
+    QProcess kill;
+    kill.setProcessEnvironment(wine);
+    kill.start(QStringLiteral("wineserver"), { "--kill" });
+    kill.waitForFinished(10000);
+    return 0;
+}
