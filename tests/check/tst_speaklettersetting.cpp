@@ -47,7 +47,8 @@ private slots:
         QTest::newRow("word") << QByteArray("[Settings]\nSpeakLetters=yes\n");
         QTest::newRow("list") << QByteArray("[Settings]\nSpeakLetters=1,1\n");
         QTest::newRow("variant") << QByteArray("[Settings]\nSpeakLetters=@Variant(\\0\\0\\0\\x7f\\0\\0");
-        QTest::newRow("noise") << QByteArray("\xff\xfe\x00[Sett\x01ings]\nSpeak", 24);
+        static const char noise[] = "\xff\xfe\x00[Sett\x01ings]\nSpeak";
+        QTest::newRow("noise") << QByteArray(noise, sizeof noise - 1);
         QTest::newRow("other group") << QByteArray("[General]\nSpeakLetters=1\n");
     }
 
