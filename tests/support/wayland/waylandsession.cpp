@@ -270,7 +270,11 @@ bool WaylandSession::startSway(const QString &config, int outputs)
     m_sway->setWorkingDirectory(m_dir.filePath(QStringLiteral("home")));
     m_sway->setStandardOutputFile(QProcess::nullDevice());
     m_sway->setStandardErrorFile(m_dir.filePath(QStringLiteral("sway.log")));
-    m_sway->start(QStringLiteral("sway"), { QStringLiteral("-c"), configFile });
+    // No direct scan-out: sway would show a full-screen window's own buffer instead of
+    // composing the output, and a screenshot then copies whichever buffer the window last
+    // handed over, which the window may be drawing into again (or hold an older picture).
+    m_sway->start(QStringLiteral("sway"),
+        { QStringLiteral("-D"), QStringLiteral("noscanout"), QStringLiteral("-c"), configFile });
     if (!m_sway->waitForStarted(5000)) {
         m_error = QStringLiteral("sway could not be started");
         return false;
@@ -723,6 +727,19 @@ QStringList WaylandSession::titlesOn(const QString &output) const
         if (node.toObject().value(QStringLiteral("name")).toString() == output)
             collectTitles(node.toObject(), titles);
     return titles;
+}
+
+QStringList WaylandSession::activeOutputs() const
+{
+    const Result result
+        = run(QStringLiteral("swaymsg"), { QStringLiteral("-t"), QStringLiteral("get_outputs") });
+    QStringList names;
+    if (!result.ok)
+        return names;
+    for (const QJsonValue &output : QJsonDocument::fromJson(result.out).array())
+        if (output.toObject().value(QStringLiteral("active")).toBool())
+            names << output.toObject().value(QStringLiteral("name")).toString();
+    return names;
 }
 
 QJsonObject WaylandSession::focusedWindow() const

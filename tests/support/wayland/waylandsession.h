@@ -72,6 +72,9 @@ public:
     // Runs a sway command through swaymsg ("seat seat0 cursor set 10 10", "create_output",
     // "output HEADLESS-2 disable"); true when sway carried it out.
     bool sway(const QString &command) const;
+    // The outputs sway shows something on, by name. A command may leave one on that it was
+    // asked to turn off: sway keeps what it was asked, whether or not the output could do it.
+    QStringList activeOutputs() const;
     // The titles of the windows sway shows on the output named `output`.
     QStringList titlesOn(const QString &output) const;
 

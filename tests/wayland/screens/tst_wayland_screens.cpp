@@ -1,6 +1,7 @@
-// The toy under headless sway with two outputs side by side: a click on either output keeps
-// sway's shortcuts from acting, typed keys paint letters, an output plugged in is covered
-// within a second and one taken away leaves the toy playing, locked.
+// The toy under headless sway with two outputs side by side: a click on either output gives
+// it the keyboard there and keeps sway's shortcuts from acting, typed keys paint letters, an
+// output plugged in is covered within a second and one taken away leaves the toy playing,
+// locked.
 #include "playpixels.h"
 #include "swaybindings.h"
 #include "toyidentity.h"
@@ -24,16 +25,17 @@ class TestWaylandScreens : public QObject
     Q_OBJECT
 
 private:
-    void click(const WaylandSession &session, int x, int y)
+    void click(const WaylandSession &session, const QPoint &at)
     {
-        QVERIFY(session.sway(QStringLiteral("seat seat0 cursor set %1 %2").arg(x).arg(y)));
+        QVERIFY(session.sway(QStringLiteral("seat seat0 cursor set %1 %2").arg(at.x()).arg(at.y())));
         QVERIFY(session.sway(QStringLiteral("seat seat0 cursor press button1")));
         QVERIFY(session.sway(QStringLiteral("seat seat0 cursor release button1")));
     }
 
     // Types a few wide letters and looks at the screen while they live (a second), more than once:
     // a slow build (the sanitizers) may paint them only some hundred milliseconds later.
-    QImage typedLetters(const WaylandSession &session, const QRect &area)
+    // `leaveOut`: where a click's picture may be.
+    QImage typedLetters(const WaylandSession &session, const QRect &area, const QRect &leaveOut = {})
     {
         QImage shot;
         for (int attempt = 0; attempt < 3; ++attempt) {
@@ -43,11 +45,25 @@ private:
             clock.start();
             do {
                 shot = session.screenshot();
-                if (!shot.isNull() && letterPixels(shot, area) > 2000)
+                if (!shot.isNull() && letterPixels(shot, area, leaveOut) > 2000)
                     return shot;
             } while (clock.elapsed() < 900);
         }
         return shot;
+    }
+
+    // Clicks at `at` and waits until keys typed there paint letters on that output: then the
+    // toy has the keyboard there, and has asked sway for the lock before it saw those keys.
+    void takeKeyboardAt(const WaylandSession &session, const QPoint &at)
+    {
+        const bool main = at.x() < 1280;
+        click(session, at);
+        QTRY_COMPARE_WITH_TIMEOUT(session.focusedTitle(), main ? ToyTitle : SurfaceTitle, 2000);
+        const QRect output = main ? MainPlayArea : RightOutput;
+        const QRect picture(at - QPoint(250, 260), QSize(500, 520));
+        const QImage shot = typedLetters(session, output, picture);
+        QVERIFY2(letterPixels(shot, output, picture) > 2000,
+            qPrintable(QString::number(letterPixels(shot, output, picture))));
     }
 
     void combinationsDoNothing(const WaylandSession &session)
@@ -57,6 +73,11 @@ private:
         QTest::qWait(500);
         QCOMPARE(markersLeft(session), QStringList());
     }
+
+    // The play window's area on the left output, between its menu bar and status bar, and the
+    // right output, all play surface.
+    const QRect MainPlayArea { 0, 30, 1280, 740 };
+    const QRect RightOutput { 1280, 0, 1280, 800 };
 
 private slots:
     void everyOutputIsTheToys()
@@ -70,17 +91,20 @@ private slots:
         QCOMPARE(session.titlesOn(QStringLiteral("HEADLESS-1")), QStringList { ToyTitle });
 
         for (const QPoint &at : { QPoint(1900, 400), QPoint(640, 400), QPoint(2000, 300) }) {
-            click(session, at.x(), at.y());
-            QTRY_COMPARE_WITH_TIMEOUT(session.focusedTitle(), at.x() < 1280 ? ToyTitle : SurfaceTitle, 2000);
+            takeKeyboardAt(session, at);
+            if (QTest::currentTestFailed())
+                return;
             combinationsDoNothing(session);
         }
-        // Typed keys paint letters on the output that has the keyboard. The clicks' stamps go
-        // first (three seconds), so that no pixel of theirs counts as a letter.
-        QTest::qWait(3100);
-        const QRect right(1280, 0, 1280, 800);
-        const QImage shot = typedLetters(session, right);
-        QVERIFY2(letterPixels(shot, right) > 2000, qPrintable(QString::number(letterPixels(shot, right))));
-        QCOMPARE(letterPixels(shot, QRect(0, 30, 1280, 740)), 0);
+        // Typed keys paint letters on the output that has the keyboard, and only there. First
+        // the clicks' pictures (three seconds) and the letters before go, so that no pixel of
+        // theirs counts.
+        QTRY_COMPARE_WITH_TIMEOUT(letterPixels(session.screenshot(), MainPlayArea), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(letterPixels(session.screenshot(), RightOutput), 0, 5000);
+        const QImage shot = typedLetters(session, RightOutput);
+        QVERIFY2(letterPixels(shot, RightOutput) > 2000,
+            qPrintable(QString::number(letterPixels(shot, RightOutput))));
+        QCOMPARE(letterPixels(shot, MainPlayArea), 0);
 
         // An output plugged in is covered within a second.
         QElapsedTimer clock;
@@ -89,16 +113,31 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(
             session.titlesOn(QStringLiteral("HEADLESS-3")), QStringList { SurfaceTitle }, 1000);
         qInfo("output plugged in to its surface mapped: %lld ms", clock.elapsed());
+    }
 
-        // One taken away: the toy plays on, locked.
-        QVERIFY(session.sway(QStringLiteral("output HEADLESS-2 disable")));
+    // One taken away: the toy plays on, locked, on the output left.
+    void anOutputTakenAwayLeavesTheToyPlaying()
+    {
+        WaylandSession session(systemKeyBindingsConfig(), 2);
+        QVERIFY2(session.isReady(), qPrintable(session.errorString()));
+        QVERIFY(session.startPlimzy());
+        QVERIFY(session.waitForFocus(ToyApp));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            session.titlesOn(QStringLiteral("HEADLESS-2")), QStringList { SurfaceTitle }, 3000);
+
+        // sway unplugs a headless output from 1.8 on. Before, it can only be disabled, which
+        // wlroots refuses for headless outputs (before 0.16): sway logs "Failed to commit
+        // output" and keeps it. The X11 screens test takes a monitor away on any machine.
+        if (!session.sway(QStringLiteral("output HEADLESS-2 unplug")))
+            session.sway(QStringLiteral("output HEADLESS-2 disable"));
         QTest::qWait(500);
-        click(session, 640, 400);
-        QTRY_COMPARE_WITH_TIMEOUT(session.focusedTitle(), ToyTitle, 2000);
+        if (session.activeOutputs().contains(QStringLiteral("HEADLESS-2")))
+            QSKIP("this sway cannot take a headless output away");
+
+        takeKeyboardAt(session, QPoint(640, 400));
+        if (QTest::currentTestFailed())
+            return;
         combinationsDoNothing(session);
-        QTest::qWait(3100);
-        const QRect left(0, 30, 1280, 740);
-        QVERIFY(letterPixels(typedLetters(session, left), left) > 2000);
     }
 };
 
