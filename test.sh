@@ -39,6 +39,6 @@ cmake --build build-asan -j"$jobs"
 ctest --preset asan-ubsan -j"$jobs"
 
 if [ -z "$windows_dir" ]; then
-  echo "== Windows toy under Wine skipped: no Qt for Windows in $qt_windows (scripts/build-qt-windows.sh builds it); its sources compiled only (build-windows/)"
+  echo "== Windows toy under Wine skipped: no finished Qt for Windows in $qt_windows (scripts/build-qt-windows.sh builds it and marks it .complete); its sources compiled only (build-windows/)"
   scripts/compile-windows.sh build-windows
 fi

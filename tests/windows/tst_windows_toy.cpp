@@ -75,8 +75,17 @@ class TestWindowsToy : public QObject
     // Alt+F4 ends the toy, and it says all went well.
     bool leaveWithAltF4(QProcess *toy)
     {
-        if (!x->key(QStringLiteral("alt+F4")) || !toy->waitForFinished(10000))
+        if (!x->key(QStringLiteral("alt+F4"))) {
+            qWarning("Alt+F4 could not be sent");
             return false;
+        }
+        if (!toy->waitForFinished(10000)) {
+            qWarning("the toy is still there 10 s after Alt+F4; focus on \"%s\"",
+                qPrintable(x->xdotool({ "getwindowfocus", "getwindowname" }).trimmed()));
+            return false;
+        }
+        if (toy->exitStatus() != QProcess::NormalExit || toy->exitCode() != 0)
+            qWarning("the toy ended with exit code %d", toy->exitCode());
         return toy->exitStatus() == QProcess::NormalExit && toy->exitCode() == 0;
     }
 
