@@ -25,6 +25,7 @@ build=build-win
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 export CCACHE_BASEDIR="$PWD"
+mkdir -p "$build"
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
   -DCMAKE_PREFIX_PATH="$qt" \
@@ -32,7 +33,7 @@ cmake -S . -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DCMAKE_CXX_FLAGS="-Wall -Wextra" \
   -DMAKER_HOST="${MAKER_HOST:-plimzy.example}" \
-  "${launcher[@]}" >"$build.configure.log" || { cat "$build.configure.log" >&2; exit 1; }
+  "${launcher[@]}" >"$build/configure.log" || { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build" --parallel 2
 rm -rf "$build/Plimzy"
 cmake --install "$build" --prefix "$build/Plimzy" --strip >/dev/null
