@@ -153,16 +153,8 @@ QString postOnce(const QString &url, bool tls, const QByteArray &body, int timeo
         fail(url, QStringLiteral("cannot start the transfer"));
     // From here to the end of the function an abort wakes the poll below at once.
     CURLM *multiHandle = multi.get();
-    struct WakeUpScope
-    {
-        PostFormAbort *abort;
-        ~WakeUpScope()
-        {
-            if (abort)
-                abort->clearWakeUp();
-        }
-    } wakeUpScope { abort };
-    if (abort && !abort->setWakeUp([multiHandle] { curl_multi_wakeup(multiHandle); })) {
+    const PostFormWakeUp wakeUp(abort, [multiHandle] { curl_multi_wakeup(multiHandle); });
+    if (wakeUp.alreadyAborted()) {
         curl_multi_remove_handle(multiHandle, h);
         fail(url, QStringLiteral("aborted"));
     }

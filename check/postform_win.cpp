@@ -233,16 +233,8 @@ QString postOnce(const QString &url, bool tls, const QByteArray &body, int timeo
     DWORD disabled = WINHTTP_DISABLE_REDIRECTS | WINHTTP_DISABLE_COOKIES | WINHTTP_DISABLE_AUTHENTICATION;
     WinHttpSetOption(request.handle(), WINHTTP_OPTION_DISABLE_FEATURE, &disabled, sizeof disabled);
 
-    struct WakeUpScope
-    {
-        PostFormAbort *abort;
-        ~WakeUpScope()
-        {
-            if (abort)
-                abort->clearWakeUp();
-        }
-    } wakeUpScope { abort };
-    if (abort && !abort->setWakeUp([&request] { request.abort(); }))
+    const PostFormWakeUp wakeUp(abort, [&request] { request.abort(); });
+    if (wakeUp.alreadyAborted())
         fail(url, QStringLiteral("aborted"));
 
     Exchange &exchange = request.exchange();

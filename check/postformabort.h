@@ -27,3 +27,29 @@ private:
     bool m_aborted = false;
     std::function<void()> m_wake;
 };
+
+// For PostForm: lets `abort` (when there is one) interrupt a transfer through `wake` for as long
+// as this object lives, and takes the wake-up back when it goes, before the transfer does.
+class PostFormWakeUp
+{
+public:
+    PostFormWakeUp(PostFormAbort *abort, std::function<void()> wake)
+        : m_abort(abort)
+        , m_aborted(abort && !abort->setWakeUp(std::move(wake)))
+    {
+    }
+    ~PostFormWakeUp()
+    {
+        if (m_abort)
+            m_abort->clearWakeUp();
+    }
+    PostFormWakeUp(const PostFormWakeUp &) = delete;
+    PostFormWakeUp &operator=(const PostFormWakeUp &) = delete;
+
+    // True when the abort had come first: nothing was set, the transfer should not start.
+    bool alreadyAborted() const { return m_aborted; }
+
+private:
+    PostFormAbort *m_abort;
+    bool m_aborted;
+};
