@@ -195,6 +195,8 @@ private slots:
         env.insert("http_proxy", "http://" + server.address(QString()));
         env.insert("https_proxy", "http://" + server.address(QString()));
 
+        // Every start counts, the earlier tests' toys' too.
+        const int before = registryValue("HowMany").toInt();
         for (int run = 1; run <= 2; ++run) {
             server.clearRequests();
             QProcess *toy = startToy(*desktop, env);
@@ -223,7 +225,7 @@ private slots:
                 "http://" PLIMZY_MAKER_HOST "/php/check2.php");
             QCOMPARE(posts[0].fields.value(0), qMakePair(QString("cmd"), QString("check")));
             QCOMPARE(posts[0].fields.value(1), qMakePair(QString("appname"), playWindowTitle()));
-            QTRY_COMPARE_WITH_TIMEOUT(registryValue("HowMany"), QString::number(run), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(registryValue("HowMany"), QString::number(before + run), 10000);
             QCOMPARE(registryValue("InstalledVersion"), QStringLiteral(PLIMZY_TEST_VERSION));
             QTRY_COMPARE_WITH_TIMEOUT(registryValue("CurrentVersion"), QStringLiteral("9.7"), 10000);
             QVERIFY(QRegularExpression("^[0-9A-F]{20,}$").match(registryValue("CurrentURL")).hasMatch());
