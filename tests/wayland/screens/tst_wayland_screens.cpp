@@ -66,6 +66,17 @@ private:
             qPrintable(QString::number(letterPixels(shot, output, picture))));
     }
 
+    // Starts the toy on the session's two outputs: its play window has the keyboard on the
+    // left one, its play surface covers the right one.
+    void startToyOnBothOutputs(WaylandSession &session)
+    {
+        QVERIFY2(session.isReady(), qPrintable(session.errorString()));
+        QVERIFY(session.startPlimzy());
+        QVERIFY(session.waitForFocus(ToyApp));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            session.titlesOn(QStringLiteral("HEADLESS-2")), QStringList { SurfaceTitle }, 3000);
+    }
+
     void combinationsDoNothing(const WaylandSession &session)
     {
         for (const SwayBinding &binding : systemKeyBindings())
@@ -83,11 +94,9 @@ private slots:
     void everyOutputIsTheToys()
     {
         WaylandSession session(systemKeyBindingsConfig(), 2);
-        QVERIFY2(session.isReady(), qPrintable(session.errorString()));
-        QVERIFY(session.startPlimzy());
-        QVERIFY(session.waitForFocus(ToyApp));
-        QTRY_COMPARE_WITH_TIMEOUT(
-            session.titlesOn(QStringLiteral("HEADLESS-2")), QStringList { SurfaceTitle }, 3000);
+        startToyOnBothOutputs(session);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(session.titlesOn(QStringLiteral("HEADLESS-1")), QStringList { ToyTitle });
 
         for (const QPoint &at : { QPoint(1900, 400), QPoint(640, 400), QPoint(2000, 300) }) {
@@ -119,11 +128,9 @@ private slots:
     void anOutputTakenAwayLeavesTheToyPlaying()
     {
         WaylandSession session(systemKeyBindingsConfig(), 2);
-        QVERIFY2(session.isReady(), qPrintable(session.errorString()));
-        QVERIFY(session.startPlimzy());
-        QVERIFY(session.waitForFocus(ToyApp));
-        QTRY_COMPARE_WITH_TIMEOUT(
-            session.titlesOn(QStringLiteral("HEADLESS-2")), QStringList { SurfaceTitle }, 3000);
+        startToyOnBothOutputs(session);
+        if (QTest::currentTestFailed())
+            return;
 
         // sway unplugs a headless output from 1.8 on. Before, it can only be disabled, which
         // wlroots refuses for headless outputs (before 0.16): sway logs "Failed to commit
