@@ -86,9 +86,12 @@ struct ListDeleter
     throw PostFormError(QStringLiteral("POST %1 failed: %2").arg(url, what).toStdString());
 }
 
-QString postOnce(const QString &url, bool tls, const QByteArray &body, int timeoutMs, PostFormAbort *abort,
-    const QByteArray &ca)
+} // namespace
+
+QByteArray curlPostOnce(
+    const QString &url, bool tls, const QByteArray &body, int timeoutMs, const QByteArray &ca)
 {
+    initCurlOnce();
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
     if (!easy || !multi)
@@ -116,14 +119,9 @@ QString postOnce(const QString &url, bool tls, const QByteArray &body, int timeo
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     // The name lookup runs in a thread of libcurl's, blocked in getaddrinfo(), which cannot be
     // cancelled. By default libcurl joins that thread when the transfer is taken down, so a
-    // silent name server held the call (and leaving the toy) for the resolver's own ten
-    // seconds or more, long past the connect time-out. With this option libcurl detaches it
-    // instead. That is safe: the thread works only on a copy of the host name and a result
-    // block of its own, which it frees itself once getaddrinfo() returns (libcurl marks the
-    // lookup abandoned under a lock it shares with the thread, and the thread then touches
-    // nothing else); it holds no lock and none of our objects. If the process ends first, the
-    // thread ends with it, still waiting in the kernel, and what it holds stays reachable from
-    // its stack, so leak checkers do not count it.
+    // silent name server would hold the helper for the resolver's own ten seconds or more, long
+    // past the connect time-out, and the toy would have to kill it. With this option libcurl
+    // leaves the thread behind instead, and the helper exits with the time-out's own error.
     curl_easy_setopt(h, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(h, CURLOPT_POST, 1L);
     curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.constData());
@@ -151,22 +149,10 @@ QString postOnce(const QString &url, bool tls, const QByteArray &body, int timeo
     // millisecond; libcurl's own inactivity check works in whole seconds.
     if (curl_multi_add_handle(multi.get(), h) != CURLM_OK)
         fail(url, QStringLiteral("cannot start the transfer"));
-    // From here to the end of the function an abort wakes the poll below at once.
-    CURLM *multiHandle = multi.get();
-    const PostFormWakeUp wakeUp(abort, [multiHandle] { curl_multi_wakeup(multiHandle); });
-    if (wakeUp.alreadyAborted()) {
-        curl_multi_remove_handle(multiHandle, h);
-        fail(url, QStringLiteral("aborted"));
-    }
     transfer.clock.start();
     CURLcode result = CURLE_OK;
     bool replyTimedOut = false;
-    bool aborted = false;
     for (;;) {
-        if (abort && abort->isAborted()) {
-            aborted = true;
-            break;
-        }
         int running = 0;
         const CURLMcode step = curl_multi_perform(multi.get(), &running);
         if (step != CURLM_OK) {
@@ -194,8 +180,6 @@ QString postOnce(const QString &url, bool tls, const QByteArray &body, int timeo
     }
     curl_multi_remove_handle(multi.get(), h);
 
-    if (aborted)
-        fail(url, QStringLiteral("aborted"));
     if (replyTimedOut)
         fail(url, QStringLiteral("no reply within %1 ms").arg(timeoutMs));
     if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
@@ -209,19 +193,5 @@ QString postOnce(const QString &url, bool tls, const QByteArray &body, int timeo
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     if (!tls && status >= 400)
         fail(url, QStringLiteral("the server answered with status %1").arg(status));
-    return QString::fromUtf8(transfer.reply);
-}
-
-QString postOnceWithCurl(const QString &url, bool tls, const QByteArray &body, int timeoutMs,
-    PostFormAbort *abort, const QByteArray &ca)
-{
-    initCurlOnce();
-    return postOnce(url, tls, body, timeoutMs, abort, ca);
-}
-
-} // namespace
-
-CurlPostOnce plimzyCurlPostOnce()
-{
-    return postOnceWithCurl;
+    return transfer.reply;
 }

@@ -31,9 +31,9 @@ inline constexpr qint64 PostFormMaxReply = 1024 * 1024;
 // and no further attempt is made.
 //
 // Blocks the calling thread; needs no event loop; may be called from several threads at once.
-// The first call loads the module that does the transfer (see curlpost.h) from beside the
-// executable, or from the toy's library folder when installed; the application object must
-// exist by then. Without the module every call fails with PostFormError.
+// Each attempt runs in the helper program plimzy-post (see curlpost.h), found beside the
+// executable or, when installed, in the toy's library folder; the application object must exist
+// by then. Without the helper every call fails with PostFormError.
 // Throws PostFormError when both attempts fail, with the second attempt's error, or when aborted.
 QString PostForm(
     const QString &address, const QStringList &fields, int timeoutMs, PostFormAbort *abort = nullptr);

@@ -63,7 +63,7 @@ private slots:
         for (int n = 1; n <= 8; ++n)
             QTest::addRow("sound%d", n) << QStringLiteral("share/plimzy/sound%1.mp3").arg(n);
         QTest::newRow("click") << "share/plimzy/click.wav";
-        QTest::newRow("network module") << PLIMZY_INSTALL_LIBDIR "/plimzy/plimzy-curlpost.so";
+        QTest::newRow("network helper") << PLIMZY_INSTALL_LIBDIR "/plimzy/plimzy-post";
         QTest::newRow("licence") << "share/plimzy/license.txt";
         QTest::newRow("menu entry") << "share/applications/com.briskel.plimzy.desktop";
         QTest::newRow("AppStream") << "share/metainfo/com.briskel.plimzy.metainfo.xml";
@@ -188,8 +188,8 @@ private slots:
             watch.waitForOpen(data, QStringLiteral("sound"), 15000), qPrintable(watch.opened().join('\n')));
         QVERIFY2(watch.waitForOpen(data, QStringLiteral("click.wav"), 15000),
             qPrintable(watch.opened().join('\n')));
-        // The update check, at the first tick of its timer, loads the module that posts.
-        QVERIFY2(watch.waitForOpen(modules, QStringLiteral("plimzy-curlpost"), 15000),
+        // The update check, at the first tick of its timer, runs the helper that posts.
+        QVERIFY2(watch.waitForOpen(modules, QStringLiteral("plimzy-post"), 15000),
             qPrintable(watch.opened().join('\n')));
         QCOMPARE(toy->state(), QProcess::Running);
 
