@@ -234,9 +234,9 @@ void TAppForm::TileImage()
 
 void TAppForm::paintBackground(const QRect &area)
 {
-    // The brush repeats the tile from the picture's top-left corner.
+    // The tile repeats from the picture's top-left corner.
     QPainter painter(m_ui->Image1);
-    painter.fillRect(area, m_tile.isNull() ? QBrush(QColor(0, 64, 0)) : QBrush(m_tile));
+    paintTiled(painter, area, m_tile);
 }
 
 bool TAppForm::focusNextPrevChild(bool)

@@ -55,7 +55,7 @@ void PlaySurface::cover(QScreen *screen)
 void PlaySurface::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), m_tile.isNull() ? QBrush(QColor(0, 64, 0)) : QBrush(m_tile));
+    paintTiled(painter, event->rect(), m_tile);
 }
 
 void PlaySurface::mousePressEvent(QMouseEvent *event)
