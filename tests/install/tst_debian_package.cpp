@@ -131,6 +131,7 @@ private slots:
                 "usr/share/icons/hicolor/scalable/apps/plimzy.svg", "usr/share/man/man6/plimzy.6.gz",
                 "usr/share/doc/plimzy/copyright", "usr/share/doc/plimzy/changelog.gz" })
             QTest::newRow(path) << QString::fromLatin1(path);
+        QTest::newRow("network helper") << QStringLiteral("usr/" PLIMZY_INSTALL_LIBDIR "/plimzy/plimzy-post");
     }
 
     void contents()
@@ -171,7 +172,8 @@ private slots:
         QVERIFY(QFileInfo::exists(QStringLiteral("/usr/share/applications/com.briskel.plimzy.desktop")));
 
         {
-            FileOpenWatch watch({ QStringLiteral("/usr/share/plimzy") });
+            const QString helpers = QStringLiteral("/usr/" PLIMZY_INSTALL_LIBDIR "/plimzy");
+            FileOpenWatch watch({ QStringLiteral("/usr/share/plimzy"), helpers });
             QVERIFY2(watch.isValid(), qPrintable(watch.errorString()));
             // The toy reads its sounds once it has somewhere to play them.
             PulseServer pulse;
@@ -184,6 +186,9 @@ private slots:
             QVERIFY(x.waitForFocus(PlayWindow, 20000));
             QVERIFY(x.type(QStringLiteral("deb")));
             QVERIFY2(watch.waitForOpen(QStringLiteral("/usr/share/plimzy"), QStringLiteral("sound"), 15000),
+                qPrintable(watch.opened().join('\n')));
+            // The update check, at the first tick of its timer, runs the helper that posts.
+            QVERIFY2(watch.waitForOpen(helpers, QStringLiteral("plimzy-post"), 15000),
                 qPrintable(watch.opened().join('\n')));
             QCOMPARE(toy->state(), QProcess::Running);
             x.stop(toy);
