@@ -26,6 +26,8 @@ namespace {
 // busy machine, slow gnome-shell's start many times over.
 constexpr int ServiceWaitMs = 60000;
 const QString RemoteDesktop = QStringLiteral("org.gnome.Mutter.RemoteDesktop");
+// What GNOME's compositors and kwin print, in the session's folder.
+const QString CompositorLog = QStringLiteral("compositor.log");
 
 // The node sway has focused: the deepest one marked so.
 QJsonObject focusedNode(const QJsonObject &node)
@@ -295,9 +297,7 @@ bool WaylandSession::startSway(const QString &config, int outputs)
         },
         15000);
     if (!up || m_sway->state() != QProcess::Running) {
-        QFile log(m_dir.filePath(QStringLiteral("sway.log")));
-        log.open(QIODevice::ReadOnly);
-        m_error = QStringLiteral("sway did not come up: ") + QString::fromLocal8Bit(log.readAll().right(600));
+        m_error = QStringLiteral("sway did not come up: ") + logTail(QStringLiteral("sway.log"));
         return false;
     }
     return true;
@@ -494,7 +494,7 @@ bool WaylandSession::startCompositor()
     case Compositor::Sway:
         return false;
     }
-    const QString log = m_dir.filePath(QStringLiteral("compositor.log"));
+    const QString log = m_dir.filePath(CompositorLog);
     m_sway = new QProcess;
     adopt(m_sway);
     m_sway->setProcessEnvironment(environment);
@@ -506,19 +506,24 @@ bool WaylandSession::startCompositor()
         m_error = QStringLiteral("%1 could not be started").arg(compositorName());
         return false;
     }
-    return waitForSocket(m_sway, log);
+    return waitForSocket(m_sway);
 }
 
-bool WaylandSession::waitForSocket(QProcess *compositor, const QString &log)
+QString WaylandSession::logTail(const QString &name) const
+{
+    QFile log(m_dir.filePath(name));
+    if (!log.open(QIODevice::ReadOnly))
+        return QStringLiteral("(no %1)").arg(name);
+    return QString::fromLocal8Bit(log.readAll().right(800));
+}
+
+bool WaylandSession::waitForSocket(QProcess *compositor)
 {
     const QString socket = QDir(m_dir.filePath(QStringLiteral("runtime"))).filePath(m_socket);
     const bool up = waitUntil(
         [&] { return compositor->state() != QProcess::Running || QFileInfo::exists(socket); }, 30000);
     if (!up || compositor->state() != QProcess::Running) {
-        QFile file(log);
-        file.open(QIODevice::ReadOnly);
-        m_error = QStringLiteral("%1 did not come up: ").arg(compositorName())
-            + QString::fromLocal8Bit(file.readAll().right(800));
+        m_error = QStringLiteral("%1 did not come up: ").arg(compositorName()) + logTail(CompositorLog);
         return false;
     }
     return true;
@@ -561,12 +566,13 @@ bool WaylandSession::startKeyHelper()
         out += m_keyHelper->readAllStandardOutput();
     }
     if (!out.contains("ready")) {
-        m_error = QStringLiteral("the keyboard helper did not start on %1 (%2 after %3 s): %4")
+        m_error = QStringLiteral("the keyboard helper did not start on %1 (%2 after %3 s): %4; the "
+                                 "compositor's log ends: %5")
                       .arg(compositorName(),
                           m_keyHelper->state() == QProcess::Running ? QStringLiteral("still silent")
                                                                     : QStringLiteral("ended"))
                       .arg(clock.elapsed() / 1000)
-                      .arg(QString::fromLocal8Bit(m_keyHelper->readAllStandardError()));
+                      .arg(QString::fromLocal8Bit(m_keyHelper->readAllStandardError()), logTail(CompositorLog));
         return false;
     }
     return true;
@@ -582,16 +588,13 @@ bool WaylandSession::waitForBusName(const QString &name)
         ServiceWaitMs + 5000);
     if (waited.ok)
         return true;
-    QFile log(m_dir.filePath(QStringLiteral("compositor.log")));
-    log.open(QIODevice::ReadOnly);
     m_error = QStringLiteral("%1 %2 %3 on its D-Bus within %4 s (%5); its log ends: %6")
                   .arg(compositorName(),
                       m_sway->state() == QProcess::Running ? QStringLiteral("still running, did not own")
                                                            : QStringLiteral("ended, never owned"),
                       name)
                   .arg(seconds)
-                  .arg(QString::fromLocal8Bit(waited.err).trimmed(),
-                      QString::fromLocal8Bit(log.readAll().right(800)));
+                  .arg(QString::fromLocal8Bit(waited.err).trimmed(), logTail(CompositorLog));
     return false;
 }
 

@@ -110,7 +110,9 @@ private:
     bool startSway(const QString &config, int outputs);
     bool startDesktopBus();
     bool startCompositor();
-    bool waitForSocket(QProcess *compositor, const QString &log);
+    bool waitForSocket(QProcess *compositor);
+    // The last lines of a log in the session's folder, for an error.
+    QString logTail(const QString &name) const;
     bool startKeyHelper();
     // Waits (boundedly) until `name` has an owner on the session's D-Bus.
     bool waitForBusName(const QString &name);

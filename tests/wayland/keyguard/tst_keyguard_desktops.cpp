@@ -82,14 +82,19 @@ void TestKeyguardDesktops::cleanup()
     m_session.reset();
 }
 
+// The desktop's own start is not what is tested, and on a loaded machine it has once gone
+// quiet for good (gnome-shell answering no D-Bus call for a minute); a desktop that does not
+// come up gets one fresh start, its failure kept in the log.
 bool TestKeyguardDesktops::startSession(Compositor compositor)
 {
-    m_session = std::make_unique<WaylandSession>(compositor);
-    if (!m_session->isReady()) {
-        qWarning("%s", qPrintable(m_session->errorString()));
-        return false;
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        m_session.reset(); // the quiet one goes before the next starts
+        m_session = std::make_unique<WaylandSession>(compositor);
+        if (m_session->isReady())
+            return true;
+        qWarning("start %d: %s", attempt, qPrintable(m_session->errorString()));
     }
-    return true;
+    return false;
 }
 
 bool TestKeyguardDesktops::startBystander()
