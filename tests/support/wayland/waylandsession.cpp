@@ -566,13 +566,14 @@ bool WaylandSession::startKeyHelper()
         out += m_keyHelper->readAllStandardOutput();
     }
     if (!out.contains("ready")) {
-        m_error = QStringLiteral("the keyboard helper did not start on %1 (%2 after %3 s): %4; the "
-                                 "compositor's log ends: %5")
-                      .arg(compositorName(),
-                          m_keyHelper->state() == QProcess::Running ? QStringLiteral("still silent")
-                                                                    : QStringLiteral("ended"))
-                      .arg(clock.elapsed() / 1000)
-                      .arg(QString::fromLocal8Bit(m_keyHelper->readAllStandardError()), logTail(CompositorLog));
+        m_error
+            = QStringLiteral("the keyboard helper did not start on %1 (%2 after %3 s): %4; the "
+                             "compositor's log ends: %5")
+                  .arg(compositorName(),
+                      m_keyHelper->state() == QProcess::Running ? QStringLiteral("still silent")
+                                                                : QStringLiteral("ended"))
+                  .arg(clock.elapsed() / 1000)
+                  .arg(QString::fromLocal8Bit(m_keyHelper->readAllStandardError()), logTail(CompositorLog));
         return false;
     }
     return true;
