@@ -24,7 +24,7 @@ QString helperProgram()
 {
     const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     for (const QString &path : { folder + QStringLiteral("plimzy-post"),
-             folder + QStringLiteral(PLIMZY_MODULES_FROM_BIN "/plimzy-post") }) {
+             folder + QStringLiteral(PLIMZY_HELPERS_FROM_BIN "/plimzy-post") }) {
         if (QFileInfo(path).isExecutable())
             return path;
     }

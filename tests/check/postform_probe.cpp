@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
 {
     if (argc != 3)
         return 2;
-    QCoreApplication app(argc, argv); // PostForm finds its network module beside the executable
+    QCoreApplication app(argc, argv); // PostForm finds its network helper beside the executable
     QElapsedTimer clock;
     clock.start();
     QString error;
