@@ -13,6 +13,18 @@
 
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_WIN
+    // mingw-w64 frees a thread's thread_local objects before it runs their destructors when the
+    // thread ends. Qt keeps the regular-expression JIT stack in such an object, so a pattern
+    // matched on a worker thread (the update check formats the system's version with one) made
+    // that thread's end run a destructor on freed memory; the fault, inside the runtime's own
+    // thread-end callback, left that runtime's key lock held, and the toy hung when it quit.
+    // Without the JIT no such object is made; our few patterns are short, interpreted they cost
+    // nothing a child would notice.
+    // Set before any pattern is compiled: Qt reads it once.
+    qputenv("QT_ENABLE_REGEXP_JIT", "0");
+#endif
+
     if (const std::optional<int> status = answerCommandLine(argc, argv))
         return *status;
     QStringList arguments;
