@@ -17,7 +17,7 @@
 // either program gets the keyboard's keymap with its first key from it. With --pictures, the
 // first frame that showed a letter in each program's idle round is saved there as a PNG.
 //
-// What the figure includes: from the moment the press has been written to sway's socket, sway
+// What the figure includes: from the moment before the press is written to sway's socket, sway
 // handing the key to the focused client, the program drawing its letter and committing it,
 // sway waiting for its next output frame (the headless back end paces frames with a 60 Hz
 // timer, so up to 16.7 ms of it is waiting for the frame), compositing it in software, and
@@ -160,8 +160,11 @@ Round measureRound(OutputCopy &screen, VirtualKeyboard &keyboard, int presses, i
                 frames.askNext();
             }
         const int code = WaylandSession::evdevCode(QString(QChar(u'a' + i % 26)));
-        keyboard.press(code);
+        // Timed from just before the press is written: on a loaded machine the write itself can
+        // take long enough for sway to show the letter before it returns, and a frame committed
+        // before the time taken would then be kept as the one to compare against.
         const int64_t pressNs = monotonicNs();
+        keyboard.press(code);
         keyboard.release(code);
         bool shown = false;
         int64_t leftNs = 0;
