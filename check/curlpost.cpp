@@ -81,11 +81,6 @@ struct ListDeleter
     void operator()(curl_slist *l) const { curl_slist_free_all(l); }
 };
 
-[[noreturn]] void fail(const QString &url, const QString &what)
-{
-    throw PostFormError(QStringLiteral("POST %1 failed: %2").arg(url, what).toStdString());
-}
-
 } // namespace
 
 QByteArray curlPostOnce(
@@ -95,7 +90,7 @@ QByteArray curlPostOnce(
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
     if (!easy || !multi)
-        fail(url, QStringLiteral("cannot create a libcurl handle"));
+        throwPostFormError(url, QStringLiteral("cannot create a libcurl handle"));
 
     curl_slist *headerList = nullptr;
     auto addHeader = [&headerList](const char *header) {
@@ -148,7 +143,7 @@ QByteArray curlPostOnce(
     // Driven through a multi handle only so that the wait for the reply can be timed to the
     // millisecond; libcurl's own inactivity check works in whole seconds.
     if (curl_multi_add_handle(multi.get(), h) != CURLM_OK)
-        fail(url, QStringLiteral("cannot start the transfer"));
+        throwPostFormError(url, QStringLiteral("cannot start the transfer"));
     transfer.clock.start();
     CURLcode result = CURLE_OK;
     bool replyTimedOut = false;
@@ -157,7 +152,7 @@ QByteArray curlPostOnce(
         const CURLMcode step = curl_multi_perform(multi.get(), &running);
         if (step != CURLM_OK) {
             curl_multi_remove_handle(multi.get(), h);
-            fail(url, QString::fromUtf8(curl_multi_strerror(step)));
+            throwPostFormError(url, QString::fromUtf8(curl_multi_strerror(step)));
         }
         if (running == 0) {
             int left = 0;
@@ -181,17 +176,17 @@ QByteArray curlPostOnce(
     curl_multi_remove_handle(multi.get(), h);
 
     if (replyTimedOut)
-        fail(url, QStringLiteral("no reply within %1 ms").arg(timeoutMs));
+        throwPostFormError(url, QStringLiteral("no reply within %1 ms").arg(timeoutMs));
     if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
-        fail(url, QStringLiteral("the reply is larger than %1 bytes").arg(PostFormMaxReply));
+        throwPostFormError(url, QStringLiteral("the reply is larger than %1 bytes").arg(PostFormMaxReply));
     if (result != CURLE_OK) {
         const QString text
             = errorText[0] ? QString::fromUtf8(errorText) : QString::fromUtf8(curl_easy_strerror(result));
-        fail(url, text.trimmed());
+        throwPostFormError(url, text.trimmed());
     }
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     if (!tls && status >= 400)
-        fail(url, QStringLiteral("the server answered with status %1").arg(status));
+        throwPostFormError(url, QStringLiteral("the server answered with status %1").arg(status));
     return transfer.reply;
 }

@@ -31,11 +31,6 @@ QString helperProgram()
     throw PostFormError("the network helper plimzy-post is missing");
 }
 
-[[noreturn]] void fail(const QString &url, const QString &what)
-{
-    throw PostFormError(QStringLiteral("POST %1 failed: %2").arg(url, what).toStdString());
-}
-
 // One attempt, in the helper. The helper keeps PostForm's time-outs itself; the deadline here,
 // a little past them, is only for a helper that does not.
 QString postOnce(const QString &program, const QString &url, const QByteArray &body, int timeoutMs,
@@ -48,13 +43,13 @@ QString postOnce(const QString &program, const QString &url, const QByteArray &b
         = HelperProcess::run(program, arguments, body, PostFormMaxReply, 2 * timeoutMs + 1000, abort);
     switch (run.ending) {
     case HelperProcess::Ending::NotStarted:
-        fail(url, QStringLiteral("the network helper did not start (%1)").arg(run.startError));
+        throwPostFormError(url, QStringLiteral("the network helper did not start (%1)").arg(run.startError));
     case HelperProcess::Ending::Aborted:
-        fail(url, QStringLiteral("aborted"));
+        throwPostFormError(url, QStringLiteral("aborted"));
     case HelperProcess::Ending::TimedOut:
-        fail(url, QStringLiteral("no reply within %1 ms").arg(timeoutMs));
+        throwPostFormError(url, QStringLiteral("no reply within %1 ms").arg(timeoutMs));
     case HelperProcess::Ending::Crashed:
-        fail(url, QStringLiteral("the network helper ended with signal %1").arg(run.exitCode));
+        throwPostFormError(url, QStringLiteral("the network helper ended with signal %1").arg(run.exitCode));
     case HelperProcess::Ending::Exited:
         break;
     }
@@ -68,7 +63,7 @@ QString postOnce(const QString &program, const QString &url, const QByteArray &b
                 .toStdString());
     }
     if (run.output.size() > PostFormMaxReply)
-        fail(url, QStringLiteral("the reply is larger than %1 bytes").arg(PostFormMaxReply));
+        throwPostFormError(url, QStringLiteral("the reply is larger than %1 bytes").arg(PostFormMaxReply));
     return QString::fromUtf8(run.output);
 }
 

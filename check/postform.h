@@ -13,6 +13,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Throws the error of a post to `url`: "POST <url> failed: <what>".
+[[noreturn]] inline void throwPostFormError(const QString &url, const QString &what)
+{
+    throw PostFormError(QStringLiteral("POST %1 failed: %2").arg(url, what).toStdString());
+}
+
 // The largest reply body PostForm accepts; the reply comes from outside and is held in memory.
 inline constexpr qint64 PostFormMaxReply = 1024 * 1024;
 

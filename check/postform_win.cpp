@@ -24,11 +24,6 @@
 
 namespace {
 
-[[noreturn]] void fail(const QString &url, const QString &what)
-{
-    throw PostFormError(QStringLiteral("POST %1 failed: %2").arg(url, what).toStdString());
-}
-
 // WinHTTP's own error texts live in its module, the rest in the system's table.
 QString errorText(DWORD code)
 {
@@ -158,7 +153,7 @@ public:
             std::lock_guard lock(m_exchange->mutex);
             m_exchange->completed = 0;
             if (m_exchange->aborted)
-                fail(m_url, QStringLiteral("aborted"));
+                throwPostFormError(m_url, QStringLiteral("aborted"));
         }
         if (!call())
             failWith(GetLastError());
@@ -166,23 +161,24 @@ public:
         const bool ended = m_exchange->changed.wait_until(
             lock, m_deadline, [this] { return m_exchange->completed != 0 || m_exchange->aborted; });
         if (m_exchange->aborted)
-            fail(m_url, QStringLiteral("aborted"));
+            throwPostFormError(m_url, QStringLiteral("aborted"));
         if (!ended)
-            fail(m_url, QStringLiteral("no complete reply within %1 ms").arg(2LL * m_timeoutMs));
+            throwPostFormError(
+                m_url, QStringLiteral("no complete reply within %1 ms").arg(2LL * m_timeoutMs));
         if (m_exchange->completed == WINHTTP_CALLBACK_STATUS_REQUEST_ERROR) {
             const DWORD error = m_exchange->error;
             lock.unlock();
             failWith(error);
         }
         if (m_exchange->completed != expected)
-            fail(m_url, QStringLiteral("unexpected progress %1").arg(m_exchange->completed));
+            throwPostFormError(m_url, QStringLiteral("unexpected progress %1").arg(m_exchange->completed));
     }
 
     [[noreturn]] void failWith(DWORD code) const
     {
         if (code == ERROR_WINHTTP_TIMEOUT)
-            fail(m_url, QStringLiteral("no reply within %1 ms").arg(m_timeoutMs));
-        fail(m_url, errorText(code));
+            throwPostFormError(m_url, QStringLiteral("no reply within %1 ms").arg(m_timeoutMs));
+        throwPostFormError(m_url, errorText(code));
     }
 
 private:
@@ -202,7 +198,7 @@ QString postOnce(const QString &url, bool tls, const QByteArray &body, int timeo
     parts.dwUrlPathLength = DWORD(-1);
     parts.dwExtraInfoLength = DWORD(-1);
     if (!WinHttpCrackUrl(wideUrl.c_str(), 0, 0, &parts))
-        fail(url, QStringLiteral("not a valid address"));
+        throwPostFormError(url, QStringLiteral("not a valid address"));
     const std::wstring host(parts.lpszHostName, parts.dwHostNameLength);
     std::wstring path(parts.lpszUrlPath, parts.dwUrlPathLength);
     path.append(parts.lpszExtraInfo, parts.dwExtraInfoLength);
@@ -212,22 +208,22 @@ QString postOnce(const QString &url, bool tls, const QByteArray &body, int timeo
     const InternetHandle session { WinHttpOpen(L"Plimzy", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
         WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, WINHTTP_FLAG_ASYNC) };
     if (!session.handle)
-        fail(url, errorText(GetLastError()));
+        throwPostFormError(url, errorText(GetLastError()));
     // Name lookup and connecting (with the TLS handshake) each get the time-out, and so does
     // each wait for the server once connected. Those restart with every byte, so a server
     // that trickles its reply meets the cap on the whole attempt below.
     WinHttpSetTimeouts(session.handle, timeoutMs, timeoutMs, timeoutMs, timeoutMs);
     const InternetHandle connection { WinHttpConnect(session.handle, host.c_str(), parts.nPort, 0) };
     if (!connection.handle)
-        fail(url, errorText(GetLastError()));
+        throwPostFormError(url, errorText(GetLastError()));
     Request request(url,
         WinHttpOpenRequest(connection.handle, L"POST", path.c_str(), nullptr, WINHTTP_NO_REFERER,
             WINHTTP_DEFAULT_ACCEPT_TYPES, tls ? WINHTTP_FLAG_SECURE : 0),
         timeoutMs);
     if (!request.handle())
-        fail(url, errorText(GetLastError()));
+        throwPostFormError(url, errorText(GetLastError()));
     if (!request.listen())
-        fail(url, errorText(GetLastError()));
+        throwPostFormError(url, errorText(GetLastError()));
     // The reply of this very address is what counts: no redirects followed, no cookies kept,
     // no credentials offered.
     DWORD disabled = WINHTTP_DISABLE_REDIRECTS | WINHTTP_DISABLE_COOKIES | WINHTTP_DISABLE_AUTHENTICATION;
@@ -235,7 +231,7 @@ QString postOnce(const QString &url, bool tls, const QByteArray &body, int timeo
 
     const PostFormWakeUp wakeUp(abort, [&request] { request.abort(); });
     if (wakeUp.alreadyAborted())
-        fail(url, QStringLiteral("aborted"));
+        throwPostFormError(url, QStringLiteral("aborted"));
 
     Exchange &exchange = request.exchange();
     exchange.body = body;
@@ -272,11 +268,12 @@ QString postOnce(const QString &url, bool tls, const QByteArray &body, int timeo
         if (read == 0)
             break;
         if (reply.size() + qint64(read) > PostFormMaxReply)
-            fail(url, QStringLiteral("the reply is larger than %1 bytes").arg(PostFormMaxReply));
+            throwPostFormError(
+                url, QStringLiteral("the reply is larger than %1 bytes").arg(PostFormMaxReply));
         reply.append(exchange.chunk, qsizetype(read));
     }
     if (!tls && status >= 400)
-        fail(url, QStringLiteral("the server answered with status %1").arg(status));
+        throwPostFormError(url, QStringLiteral("the server answered with status %1").arg(status));
     return QString::fromUtf8(reply);
 }
 
