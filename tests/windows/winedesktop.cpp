@@ -20,12 +20,18 @@ WineDesktop::WineDesktop(const X11Session::Options &options)
         m_error = QStringLiteral("wineserver did not start");
         return;
     }
-    // Made now, once, rather than by the first program: it takes several seconds.
+    // Made now, once, rather than by the first program: it takes several seconds. wineboot
+    // leaves the prefix's desktop (explorer.exe /desktop) running in wineboot's process group,
+    // so wineboot is started like the desktop's other programs: that group ends with the
+    // desktop, not with wineboot. Ending it as soon as wineboot returned killed the desktop
+    // process, and in about one desktop in three every program started afterwards died at its
+    // first window with an X BadWindow error.
     QElapsedTimer clock;
     clock.start();
-    const ProgramRun boot = run({ "wineboot", "--init" }, 120000);
-    if (!boot.finished) {
-        m_error = QStringLiteral("wineboot did not finish: ") + QString::fromLocal8Bit(boot.all());
+    QProcess *boot = start(QStringLiteral("wineboot"), { QStringLiteral("--init") });
+    if (!boot || !boot->waitForFinished(120000)) {
+        m_error
+            = QStringLiteral("wineboot did not finish within 120 s (its errors are in the test's output)");
         return;
     }
     qInfo("Wine prefix made in %lld ms", clock.elapsed());
