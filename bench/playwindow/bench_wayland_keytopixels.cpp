@@ -42,6 +42,7 @@
 #include "outputcopy.h"
 #include "percentile.h"
 #include "playpixels.h"
+#include "sessionsound.h"
 #include "virtualkeyboard.h"
 #include "waylandsession.h"
 
@@ -214,14 +215,7 @@ Round runRound(const QStringList &command, int presses, int periodMs, bool ourCo
         std::fprintf(stderr, "no sway session: %s\n", qPrintable(session.errorString()));
         return none;
     }
-    // PulseAudio as the session's user, in its runtime folder, where both programs' sound
-    // libraries look first: each plays every key as on a parent's desktop.
-    QProcess *sound = session.start(QStringLiteral("pulseaudio"),
-        { QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-            QStringLiteral("--load=module-null-sink"),
-            QStringLiteral("--load=module-native-protocol-unix") });
-    QThread::msleep(1500);
-    if (!sound || sound->state() != QProcess::Running) {
+    if (!startSessionSound(session)) {
         std::fprintf(stderr, "no sound server in the session\n");
         return none;
     }

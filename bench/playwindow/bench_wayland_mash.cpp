@@ -15,6 +15,7 @@
 #include "loadaverage.h"
 #include "percentile.h"
 #include "processstats.h"
+#include "sessionsound.h"
 #include "waylandsession.h"
 
 #include <QCoreApplication>
@@ -39,14 +40,7 @@ double mashCpu(const QStringList &command, int seconds)
         std::fprintf(stderr, "no sway session: %s\n", qPrintable(session.errorString()));
         return -1;
     }
-    // PulseAudio as the session's user, in its runtime folder, where both programs' sound
-    // libraries look first.
-    QProcess *sound = session.start(QStringLiteral("pulseaudio"),
-        { QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-            QStringLiteral("--load=module-null-sink"),
-            QStringLiteral("--load=module-native-protocol-unix") });
-    QThread::msleep(1500);
-    if (!sound || sound->state() != QProcess::Running) {
+    if (!startSessionSound(session)) {
         std::fprintf(stderr, "no sound server in the session\n");
         return -1;
     }
