@@ -43,7 +43,7 @@ constexpr int KeysPerSecond = 29;
 
 struct Figures
 {
-    double startMs = -1, paintedMs = -1, rssMb = -1, rssLaterMb = -1, mashCpu = -1;
+    double startMs = -1, paintedMs = -1, rssMb = -1, rssLaterMb = -1, mashCpu = -1, keysPerSecond = -1;
 };
 
 Figures measure(
@@ -84,9 +84,14 @@ Figures measure(
     const double cpuBefore = cpuSeconds(toy->processId());
     QElapsedTimer wall;
     wall.start();
-    x.xdotool({ "type", "--delay", QString::number(1000 / KeysPerSecond), keys }, 60000);
+    // xdotool's type waits only half its delay per character: asked for 1000/29 ms, it types
+    // some 52 keys a second. Asked for twice that, it comes close to the rate wanted, and the
+    // rate it really typed at is reported beside the figures.
+    x.xdotool({ "type", "--delay", QString::number(2000 / KeysPerSecond), keys }, 60000);
     const double cpuAfter = cpuSeconds(toy->processId());
-    figures.mashCpu = (cpuAfter - cpuBefore) / (double(wall.elapsed()) / 1000.0);
+    const double seconds = double(wall.elapsed()) / 1000.0;
+    figures.mashCpu = (cpuAfter - cpuBefore) / seconds;
+    figures.keysPerSecond = keys.size() / seconds;
     x.stop(toy);
     QThread::msleep(500);
     return figures;
@@ -149,9 +154,9 @@ int main(int argc, char *argv[])
         for (int p = 0; p < programs.size(); ++p) {
             const Figures f = measure(x, c, root, programs[p], mashSeconds);
             std::printf("%s run %d: start %.0f ms (painted %.0f ms), resident %.1f MB (%.1f MB at 2 s), "
-                        "mashing CPU %.1f %%\n",
+                        "mashing CPU %.1f %% (%.1f keys/s)\n",
                 qPrintable(programs[p]), run + 1, f.startMs, f.paintedMs, f.rssMb, f.rssLaterMb,
-                f.mashCpu * 100);
+                f.mashCpu * 100, f.keysPerSecond);
             std::fflush(stdout);
             figures[p].push_back(f);
         }

@@ -78,7 +78,9 @@ double mashCpu(const QStringList &command, int seconds)
         std::fprintf(stderr, "%s: its window did not last the mash\n", qPrintable(program));
         return -1;
     }
-    return (after - before) / (double(wall.elapsed()) / 1000.0);
+    const double elapsed = double(wall.elapsed()) / 1000.0;
+    std::printf("%s: %.1f keys/s typed\n", qPrintable(program), keys.size() / elapsed);
+    return (after - before) / elapsed;
 }
 
 } // namespace
