@@ -81,6 +81,7 @@ void TAppForm::createComponents()
     // screen, so no screen-sized copy of the background is kept.
     m_ui->Image1->installEventFilter(this);
     m_ui->Image1->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_ui->client->installEventFilter(this);
 
     auto *panel = new QLabel(tr("EXIT: Alt+F4"), m_ui->StatusBar2);
     panel->setMinimumWidth(50);
@@ -209,6 +210,8 @@ void TAppForm::FormResize()
 
 bool TAppForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_ui->client && event->type() == QEvent::Resize)
+        alignClient();
     if (watched == m_ui->Image1) {
         // Toggling the menu or status bar resizes the picture only once the layout has run,
         // after the toggle returns; re-tiling then is what leaves no gap.
@@ -223,6 +226,21 @@ bool TAppForm::eventFilter(QObject *watched, QEvent *event)
             Image1MouseDown();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The picture fills the client area above the status bar, and all of it while the bar is
+// hidden. Placed by hand rather than by a layout: every letter is a child of the client area,
+// and a child shown in a widget with a layout makes that layout, and the window's around it,
+// run again, at every key a child presses.
+void TAppForm::alignClient()
+{
+    QRect picture = m_ui->client->rect();
+    if (!m_ui->StatusBar2->isHidden()) {
+        const int bar = m_ui->StatusBar2->height();
+        picture.setBottom(picture.bottom() - bar);
+        m_ui->StatusBar2->setGeometry(0, picture.bottom() + 1, picture.width(), bar);
+    }
+    m_ui->Image1->setGeometry(picture);
 }
 
 void TAppForm::TileImage()
@@ -312,10 +330,6 @@ void TAppForm::burstLetter(QWidget *area, const QString &Key)
 
     ++LetterCount;
 
-    // Paint the letter now, before the sound is loaded. A direct repaint does that without
-    // running the event loop inside a key handler, where a held key would nest handlers.
-    label->repaint();
-
     if (!m_speech->say(Key))
         MediaPlayer1->play(programFolder() + QStringLiteral("sound%1.mp3").arg(Random(8) + 1));
 }
@@ -389,6 +403,7 @@ void TAppForm::Statusbar1Click()
     const bool show = m_ui->StatusBar2->isHidden();
     m_ui->Statusbar1->setChecked(show);
     m_ui->StatusBar2->setVisible(show);
+    alignClient();
     TileImage();
 }
 

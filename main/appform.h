@@ -86,6 +86,7 @@ private:
     void FormResize();
     void createComponents();
     void connectMenu();
+    void alignClient();
     void paintBackground(const QRect &area);
     void showLock(bool held);
     void createSpeech();

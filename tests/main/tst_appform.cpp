@@ -212,12 +212,23 @@ private slots:
         };
         QTRY_VERIFY(backgroundFills());
         const int tall = part<QLabel>(form.get(), "Image1")->height();
+        // The picture above, the bar along the bottom, the two covering the client area.
+        const auto barAtTheBottom = [this] {
+            const QRect client = part<QWidget>(form.get(), "client")->rect();
+            const QRect picture = part<QLabel>(form.get(), "Image1")->geometry();
+            const QRect bar = part<QStatusBar>(form.get(), "StatusBar2")->geometry();
+            return picture.topLeft() == client.topLeft() && picture.width() == client.width()
+                && bar.top() == picture.bottom() + 1 && bar.bottom() == client.bottom()
+                && bar.width() == client.width();
+        };
+        QVERIFY(barAtTheBottom());
 
         QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier);
         QVERIFY(part<QMenuBar>(form.get(), "MainMenu1")->isHidden());
         QVERIFY(!part<QAction>(form.get(), "Menu1")->isChecked());
         QTRY_VERIFY(part<QLabel>(form.get(), "Image1")->height() > tall);
         QTRY_VERIFY(backgroundFills());
+        QVERIFY(barAtTheBottom());
 
         // Ctrl+S while the menu bar is hidden: the status bar gives its 19 pixels back.
         const int withStatus = part<QLabel>(form.get(), "Image1")->height();
@@ -234,6 +245,7 @@ private slots:
         QVERIFY(part<QAction>(form.get(), "Menu1")->isChecked());
         QTRY_COMPARE(part<QLabel>(form.get(), "Image1")->height(), tall);
         QTRY_VERIFY(backgroundFills());
+        QVERIFY(barAtTheBottom());
 
         // The shortcuts make no letters.
         QVERIFY(liveLetters().isEmpty());
