@@ -25,6 +25,12 @@ using Clock = std::chrono::steady_clock;
 // What the server keeps ahead of the speaker: the stream's latency, and so how late a sound
 // that cuts another one starts.
 constexpr std::chrono::milliseconds Latency(20);
+// How much of a sound goes to the server at once when it starts. Most of the toy's sounds fit
+// whole, so while a child mashes the keys the server asks for nothing between two presses:
+// asked for only what the latency keeps ahead, it would wake this process every few
+// milliseconds. A flush still cuts it at once, and a hung server holds no more than this of
+// each press.
+constexpr std::chrono::milliseconds WriteAhead(500);
 // A stream idle this long is corked, so the server may let the sound card sleep; typing keeps
 // it open.
 constexpr std::chrono::milliseconds CorkAfter(3000);
@@ -273,7 +279,7 @@ private:
         dropOperation(pa_stream_flush(m_stream, nullptr, nullptr));
         m_pcm = pcm;
         m_position = 0;
-        write(std::max<size_t>(pa_stream_writable_size(m_stream), bytesFor(Latency)));
+        write(std::max<size_t>(pa_stream_writable_size(m_stream), bytesFor(WriteAhead)));
     }
 
     void write(size_t bytes)
