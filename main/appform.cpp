@@ -9,6 +9,7 @@
 #include "keyboardguard.h"
 #include "keyboardhook.h"
 #include "letterlabel.h"
+#include "letterlooks.h"
 #include "letterspeech.h"
 #include "lockwatch.h"
 #include "mediaplayer.h"
@@ -49,6 +50,7 @@ TAppForm::TAppForm(const QString &executablePath, const QString &makerHost, QWid
     , m_ui(std::make_unique<Ui::TAppForm>())
     , m_checkState(std::make_unique<CheckState>())
     , m_backgroundWork(std::make_unique<BackgroundWork>())
+    , m_letterLooks(std::make_unique<LetterLooks>())
 {
     m_identity.MakerHost = makerHost;
     createComponents();
@@ -290,7 +292,7 @@ void TAppForm::burstLetter(QWidget *area, const QString &Key)
     if (LetterLabels[slot])
         YokEt(slot);
 
-    auto *label = new LetterLabel(area);
+    auto *label = new LetterLabel(m_letterLooks.get(), area);
     LetterLabels[slot] = label;
     if (area != m_ui->client)
         connect(label, &QObject::destroyed, this, [this, slot, label] {

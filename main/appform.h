@@ -10,6 +10,7 @@ class BackgroundWork;
 class CheckState;
 class QLabel;
 class QTimer;
+class LetterLooks;
 class LetterSpeech;
 class LockWatch;
 class MediaPlayer;
@@ -109,6 +110,8 @@ private:
     std::unique_ptr<CheckState> m_checkState;
     std::unique_ptr<BackgroundWork> m_backgroundWork;
     QPixmap m_tile;
+    // What every letter looks like, worked out once; the letters use it until they go.
+    std::unique_ptr<LetterLooks> m_letterLooks;
     // Last, so that its surfaces and their letters go before the letter tables do.
     std::unique_ptr<ScreenCoverage> m_coverage;
 };

@@ -1,35 +1,49 @@
 #include "letterlabel.h"
 
+#include "letterlooks.h"
+
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QStyle>
+
+LetterLabel::LetterLabel(LetterLooks *looks, QWidget *parent)
+    : QLabel(parent)
+    , m_looks(looks)
+{
+}
+
+QSize LetterLabel::sizeHint() const
+{
+    return m_looks->size(text(), font(), [this] { return QLabel::sizeHint(); });
+}
+
+QSize LetterLabel::minimumSizeHint() const
+{
+    return sizeHint();
+}
 
 void LetterLabel::paintEvent(QPaintEvent *)
 {
-    const qreal ratio = devicePixelRatioF();
-    const QColor colour = palette().color(foregroundRole());
-    const QString key = QStringLiteral("plimzy-letter/%1/%2/%3/%4x%5@%6")
-                            .arg(text(), font().key(), colour.name(QColor::HexArgb))
-                            .arg(width())
-                            .arg(height())
-                            .arg(ratio);
-    QPixmap look;
-    if (!QPixmapCache::find(key, &look)) {
-        // What QLabel draws for plain text, on a clear picture: copied over the background
-        // later, its edges blend as they would have drawn straight onto it.
-        look = QPixmap(size() * ratio);
-        look.setDevicePixelRatio(ratio);
-        look.fill(Qt::transparent);
-        QPainter painter(&look);
-        painter.setFont(font());
-        const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-        const int flags = int(QStyle::visualAlignment(direction, alignment()))
-            | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
-        style()->drawItemText(
-            &painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
-        painter.end();
-        QPixmapCache::insert(key, look);
-    }
+    const QPixmap look = m_looks->drawing(text(), font(), palette().color(foregroundRole()), size(),
+        devicePixelRatioF(), [this] { return drawWhite(); });
     QPainter(this).drawPixmap(0, 0, look);
+}
+
+// What QLabel draws for plain text, in white, on a clear picture: copied over the background
+// later, its edges blend as they would have drawn straight onto it.
+QPixmap LetterLabel::drawWhite() const
+{
+    const qreal ratio = devicePixelRatioF();
+    QPixmap look(size() * ratio);
+    look.setDevicePixelRatio(ratio);
+    look.fill(Qt::transparent);
+    QPainter painter(&look);
+    painter.setFont(font());
+    const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int flags = int(QStyle::visualAlignment(direction, alignment()))
+        | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    QPalette white = palette();
+    white.setColor(foregroundRole(), Qt::white);
+    style()->drawItemText(&painter, contentsRect(), flags, white, isEnabled(), text(), foregroundRole());
+    return look;
 }

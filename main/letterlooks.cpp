@@ -1,0 +1,49 @@
+#include "letterlooks.h"
+
+#include <QPainter>
+
+LetterLooks::LetterLooks(qint64 drawingBytes)
+    : m_drawings(drawingBytes / 1024)
+{
+}
+
+QSize LetterLooks::size(const QString &text, const QFont &font, const std::function<QSize()> &measure)
+{
+    // A size depends on the text and font alone.
+    const Key key { text, font, 0, QSize(), 0 };
+    auto known = m_sizes.constFind(key);
+    if (known == m_sizes.constEnd())
+        known = m_sizes.insert(key, measure());
+    return *known;
+}
+
+QPixmap LetterLooks::drawing(const QString &text, const QFont &font, const QColor &colour,
+    const QSize &size, qreal ratio, const std::function<QPixmap()> &drawWhite)
+{
+    const QColor white(Qt::white);
+    Key key { text, font, colour.rgba(), size, ratio };
+    if (const QPixmap *kept = m_drawings.object(key))
+        return *kept;
+    if (colour == white) {
+        const QPixmap made = drawWhite();
+        keep(std::move(key), made);
+        return made;
+    }
+    // Each pixel of the white drawing is white at the glyph's coverage there; keeping that
+    // coverage and putting the colour in its place is what filling the outline in the colour
+    // would have given.
+    QPixmap made = drawing(text, font, white, size, ratio, drawWhite);
+    QPainter painter(&made);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRect(QPoint(), made.deviceIndependentSize().toSize()), colour);
+    painter.end();
+    keep(std::move(key), made);
+    return made;
+}
+
+void LetterLooks::keep(Key key, const QPixmap &drawing)
+{
+    // Counted in kibibytes, the unit the cache's bound is given in.
+    const qint64 cost = std::max<qint64>(1, qint64(drawing.width()) * drawing.height() * drawing.depth() / 8 / 1024);
+    m_drawings.insert(std::move(key), new QPixmap(drawing), cost);
+}
