@@ -1,6 +1,6 @@
 #include "letterlooks.h"
 
-#include <QPainter>
+#include <QImage>
 
 LetterLooks::LetterLooks(qint64 drawingBytes)
     : m_drawings(drawingBytes / 1024)
@@ -29,14 +29,18 @@ QPixmap LetterLooks::drawing(const QString &text, const QFont &font, const QColo
         keep(std::move(key), made);
         return made;
     }
-    // Each pixel of the white drawing is white at the glyph's coverage there; keeping that
-    // coverage and putting the colour in its place is what filling the outline in the colour
-    // would have given.
-    QPixmap made = drawing(text, font, white, size, ratio, drawWhite);
-    QPainter painter(&made);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(QRect(QPoint(), made.deviceIndependentSize().toSize()), colour);
-    painter.end();
+    // Each pixel of the white drawing is white at the glyph's coverage there. Filling the
+    // outline in a colour gives that colour at the same coverage, premultiplied as here.
+    QImage tinted = drawing(text, font, white, size, ratio, drawWhite)
+                        .toImage()
+                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRgb rgb = colour.rgb() & RGB_MASK;
+    for (int y = 0; y < tinted.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(tinted.scanLine(y));
+        for (int x = 0; x < tinted.width(); ++x)
+            line[x] = qPremultiply(QRgb(qAlpha(line[x])) << 24 | rgb);
+    }
+    const QPixmap made = QPixmap::fromImage(std::move(tinted));
     keep(std::move(key), made);
     return made;
 }
