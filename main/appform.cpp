@@ -51,6 +51,7 @@ TAppForm::TAppForm(const QString &executablePath, const QString &makerHost, QWid
     , m_checkState(std::make_unique<CheckState>())
     , m_backgroundWork(std::make_unique<BackgroundWork>())
     , m_letterLooks(std::make_unique<LetterLooks>())
+    , m_programFolder(programFolder())
 {
     m_identity.MakerHost = makerHost;
     createComponents();
@@ -333,7 +334,7 @@ void TAppForm::burstLetter(QWidget *area, const QString &Key)
     ++LetterCount;
 
     if (!m_speech->say(Key))
-        MediaPlayer1->play(programFolder() + QStringLiteral("sound%1.mp3").arg(Random(8) + 1));
+        MediaPlayer1->play(m_programFolder + QStringLiteral("sound%1.mp3").arg(Random(8) + 1));
 }
 
 void TAppForm::MyTimerOnTimer()
@@ -369,7 +370,7 @@ void TAppForm::Image1MouseDown()
     if (QMovie *movie = m_ui->Image2->movie())
         movie->start();
     TimerClick->start();
-    MediaPlayer1->play(programFolder() + QStringLiteral("click.wav"));
+    MediaPlayer1->play(m_programFolder + QStringLiteral("click.wav"));
 }
 
 void TAppForm::TimerClickTimer()

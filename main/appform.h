@@ -112,6 +112,9 @@ private:
     QPixmap m_tile;
     // What every letter looks like, worked out once; the letters use it until they go.
     std::unique_ptr<LetterLooks> m_letterLooks;
+    // Where the sounds are: found once, not at every key (the files in it are looked up when
+    // they are played).
+    const QString m_programFolder;
     // Last, so that its surfaces and their letters go before the letter tables do.
     std::unique_ptr<ScreenCoverage> m_coverage;
 };
