@@ -195,7 +195,10 @@ private slots:
         QLabel *letter = liveLetters().first();
         QTest::mousePress(letter, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(part<QLabel>(surface, "stamp")->isHidden());
-        QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(600, 500));
+        // A place on the bare surface, away from the letter, which lands anywhere.
+        const QPoint bare = letter->geometry().contains(QPoint(600, 500)) ? QPoint(100, 100) : QPoint(600, 500);
+        QTest::mousePress(surface, Qt::LeftButton, {}, bare);
+        QVERIFY(part<QLabel>(surface, "stamp")->isVisible());
         const QPoint shown = part<QLabel>(surface, "stamp")->pos();
         QTest::mousePress(part<QLabel>(surface, "stamp"), Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(part<QLabel>(surface, "stamp")->pos(), shown);
