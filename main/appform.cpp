@@ -216,8 +216,8 @@ bool TAppForm::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_ui->client && event->type() == QEvent::Resize)
         alignClient();
     if (watched == m_ui->Image1) {
-        // Toggling the menu or status bar resizes the picture only once the layout has run,
-        // after the toggle returns; re-tiling then is what leaves no gap.
+        // Toggling the menu resizes the picture only once the window's layout has run, after
+        // the toggle returns; re-tiling then is what leaves no gap.
         if (event->type() == QEvent::Resize)
             TileImage();
         else if (event->type() == QEvent::Paint) {
