@@ -31,14 +31,19 @@ QPixmap LetterLooks::drawing(const QString &text, const QFont &font, const QColo
     }
     // Each pixel of the white drawing is white at the glyph's coverage there. Filling the
     // outline in a colour gives that colour at the same coverage, premultiplied as here.
-    QImage tinted = drawing(text, font, white, size, ratio, drawWhite)
-                        .toImage()
-                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The tint is written to a picture of its own: writing over the white one's pixels would
+    // first copy them, as they are shared with the white drawing kept.
+    const QImage whiteLook = drawing(text, font, white, size, ratio, drawWhite)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage tinted(whiteLook.size(), QImage::Format_ARGB32_Premultiplied);
+    tinted.setDevicePixelRatio(whiteLook.devicePixelRatio());
     const QRgb rgb = colour.rgb() & RGB_MASK;
     for (int y = 0; y < tinted.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(tinted.scanLine(y));
+        const auto *from = reinterpret_cast<const QRgb *>(whiteLook.constScanLine(y));
+        auto *to = reinterpret_cast<QRgb *>(tinted.scanLine(y));
         for (int x = 0; x < tinted.width(); ++x)
-            line[x] = qPremultiply(QRgb(qAlpha(line[x])) << 24 | rgb);
+            to[x] = qPremultiply(QRgb(qAlpha(from[x])) << 24 | rgb);
     }
     const QPixmap made = QPixmap::fromImage(std::move(tinted));
     keep(std::move(key), made);

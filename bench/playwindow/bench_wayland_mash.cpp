@@ -67,6 +67,7 @@ double mashCpu(const QStringList &command, int seconds)
     for (int i = 0; i < KeysPerSecond * seconds; ++i)
         keys += QChar(u'a' + i % 26);
     const double before = cpuSeconds(toy->processId());
+    const QMap<QString, double> threadsBefore = threadCpuSeconds(toy->processId());
     QElapsedTimer wall;
     wall.start();
     QProcess *typist = session.start(
@@ -74,12 +75,16 @@ double mashCpu(const QStringList &command, int seconds)
     if (!typist || !typist->waitForFinished(seconds * 3000 + 10000))
         return -1;
     const double after = cpuSeconds(toy->processId());
+    const QMap<QString, double> threadsAfter = threadCpuSeconds(toy->processId());
     if (before < 0 || after < 0 || session.focusedApp().isEmpty()) {
         std::fprintf(stderr, "%s: its window did not last the mash\n", qPrintable(program));
         return -1;
     }
     const double elapsed = double(wall.elapsed()) / 1000.0;
-    std::printf("%s: %.1f keys/s typed\n", qPrintable(program), keys.size() / elapsed);
+    std::printf("%s: %.1f keys/s typed; by thread:", qPrintable(program), keys.size() / elapsed);
+    for (auto it = threadsAfter.cbegin(); it != threadsAfter.cend(); ++it)
+        std::printf(" %s %.1f %%", qPrintable(it.key()), 100 * (it.value() - threadsBefore.value(it.key())) / elapsed);
+    std::printf("\n");
     return (after - before) / elapsed;
 }
 

@@ -1,15 +1,20 @@
 #pragma once
+#include <QDir>
 #include <QFile>
 #include <QList>
+#include <QMap>
+#include <QString>
 #include <unistd.h>
 
 // What a running process costs, read from /proc: the figures every benchmark puts beside the
 // peer's.
 
 // User plus system CPU time of the process and all its threads, in seconds; -1 when it is gone.
-inline double cpuSeconds(qint64 pid)
+// With `tid`, of that one thread only.
+inline double cpuSeconds(qint64 pid, qint64 tid = 0)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    QFile stat(tid ? QStringLiteral("/proc/%1/task/%2/stat").arg(pid).arg(tid)
+                   : QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
         return -1;
     const QByteArray line = stat.readAll();
@@ -29,4 +34,22 @@ inline double residentMb(qint64 pid)
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return -1;
+}
+
+// CPU seconds of each thread of the process, by thread name (threads of one name summed);
+// empty when it is gone. Shows which part of a program a figure comes from.
+inline QMap<QString, double> threadCpuSeconds(qint64 pid)
+{
+    QMap<QString, double> threads;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString &tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks + QLatin1Char('/') + tid + QStringLiteral("/comm"));
+        if (!comm.open(QIODevice::ReadOnly))
+            continue;
+        const QString name = QString::fromLocal8Bit(comm.readAll().trimmed());
+        const double seconds = cpuSeconds(pid, tid.toLongLong());
+        if (seconds >= 0)
+            threads[name] += seconds;
+    }
+    return threads;
 }

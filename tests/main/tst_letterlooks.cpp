@@ -97,6 +97,21 @@ private slots:
         QCOMPARE(drawings, 3);
     }
 
+    // On a screen of two pixels per point, a coloured letter is as big as its white drawing,
+    // not drawn at twice the size.
+    void aTintKeepsThePixelRatio()
+    {
+        LetterLooks looks;
+        const auto drawWhite = [&] {
+            QPixmap dense = drawn("a", big, Qt::white).scaled(Place * 2);
+            dense.setDevicePixelRatio(2.0);
+            return dense;
+        };
+        const QPixmap look = looks.drawing("a", big, Qt::yellow, Place, 2.0, drawWhite);
+        QCOMPARE(look.devicePixelRatio(), 2.0);
+        QCOMPARE(look.deviceIndependentSize().toSize(), Place);
+    }
+
     // Bounded to about one drawing, the looks let the older go and draw it again when asked.
     void drawingsBeyondTheBoundAreLetGo()
     {
