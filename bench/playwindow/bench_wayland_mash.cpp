@@ -2,7 +2,8 @@
 // each a native client of headless sway (the peer through SDL's Wayland driver), with a sound
 // server of the session's own, so both play every key as they would on a parent's desktop.
 // Keys come at 29 a second from one wtype run (one virtual keyboard, one keymap, as from a
-// real keyboard); the figure is the program's CPU time over that time, as a share of one core.
+// real keyboard); the figure is the program's CPU time over that time, as a share of one core,
+// printed with each thread's share so that it shows where the time goes.
 //
 //     PLIMZY_BIN_DIR=build/bin bench_wayland_mash [<runs> [<seconds> [<peer> [<argument>...]]]]
 //
