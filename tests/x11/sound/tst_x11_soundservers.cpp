@@ -182,9 +182,15 @@ private:
     void verifyLettersShow()
     {
         QVERIFY(x->type(QStringLiteral("BOMW")));
-        const QImage shot = x->screenshot();
-        const int pixels = letterPixels(shot, playArea(shot));
-        QVERIFY2(pixels > 2000, qPrintable(QStringLiteral("%1 letter pixels").arg(pixels)));
+        // Each letter is drawn for the first time here, which a slow (sanitized) build may
+        // still be doing when the keys are all typed; the letters last a second.
+        int pixels = 0;
+        const auto countLetterPixels = [&] {
+            const QImage shot = x->screenshot();
+            return pixels = letterPixels(shot, playArea(shot));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(countLetterPixels() > 2000,
+            qPrintable(QStringLiteral("%1 letter pixels").arg(pixels)), 800);
     }
 
     // A toy nobody plays with asks nothing of a missing or hung server: no polling loop.
