@@ -4,6 +4,7 @@
 #include "commandline.h"
 #include "namedmutex.h"
 #include "powerkeyinhibitor.h"
+#include "rasteronlywindows.h"
 #include "sessionplatform.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
     int qtArgumentCount = int(qtArguments.size());
     qtArguments.push_back(nullptr);
 
+    RasterOnlyWindows rasterOnly;
     QApplication app(qtArgumentCount, qtArguments.data());
     QApplication::setApplicationName(QStringLiteral("Plimzy"));
     // Docks and Wayland compositors match the window to its menu entry and icon by this.
@@ -60,6 +62,7 @@ int main(int argc, char *argv[])
     // Quitting aborts an update check still waiting for the network, so nothing outlives exec().
     TAppForm form(QCoreApplication::applicationFilePath());
     form.show();
+    rasterOnly.release();
     // A child's hand on the power or sleep key must not end the parent's session; released
     // when the toy ends.
     PowerKeyInhibitor powerKeys;
