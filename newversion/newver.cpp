@@ -76,8 +76,10 @@ void TNewVer::FormCreate()
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->geometry() : QRect(0, 0, ClientWidth + 10, ClientHeight + 10);
-    m_home
-        = QRect(desktop.x() + desktop.width() - ClientWidth - 5, desktop.y() + 5, ClientWidth, ClientHeight);
+    // In the top corner where a reader's eye ends the line: the right one, the left one in a
+    // right-to-left language.
+    const int x = isRightToLeft() ? desktop.x() + 5 : desktop.x() + desktop.width() - ClientWidth - 5;
+    m_home = QRect(x, desktop.y() + 5, ClientWidth, ClientHeight);
     setGeometry(m_home);
 
     m_ui->Label1->setText(tr("UPDATE AVAILABLE"));

@@ -28,7 +28,13 @@ constexpr std::array Voices { Voice { "en-us", "en", "gmw/en-US" }, Voice { "en"
     Voice { "el", "el", "grk/el" }, Voice { "ar", "ar", "sem/ar" }, Voice { "he", "he", "sem/he" },
     Voice { "hy", "hy", "ine/hy" }, Voice { "ka", "ka", "ccs/ka" }, Voice { "hi", "hi", "inc/hi" },
     Voice { "bn", "bn", "inc/bn" }, Voice { "th", "th", "tai/th" }, Voice { "ko", "ko", "ko" },
-    Voice { "ja", "ja", "jpx/ja" }, Voice { "cmn", "cmn", "sit/cmn" } };
+    Voice { "ja", "ja", "jpx/ja" }, Voice { "cmn", "cmn", "sit/cmn" }, Voice { "it", "it", "roa/it" },
+    Voice { "nl", "nl", "gmw/nl" }, Voice { "pl", "pl", "zlw/pl" }, Voice { "pt", "pt", "roa/pt" },
+    Voice { "sv", "sv", "gmq/sv" }, Voice { "nb", "no", "gmq/nb" }, Voice { "da", "da", "gmq/da" },
+    Voice { "fi", "fi", "urj/fi" }, Voice { "cs", "cs", "zlw/cs" }, Voice { "sk", "sk", "zlw/sk" },
+    Voice { "uk", "uk", "zle/uk" }, Voice { "hu", "hu", "urj/hu" }, Voice { "ro", "ro", "roa/ro" },
+    Voice { "bg", "bg", "zls/bg" }, Voice { "hr", "hr", "zls/hr" }, Voice { "ca", "ca", "roa/ca" },
+    Voice { "id", "id", "poz/id" }, Voice { "vi", "vi", "aav/vi" } };
 
 const Voice *findVoice(const QString &tag)
 {
