@@ -3,13 +3,16 @@
 #include "apptranslations.h"
 #include "backgroundwork.h"
 #include "feedbackform.h"
+#include "lettervoices.h"
 #include "newver.h"
 #include "toyidentity.h"
+#include "windowfont.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +20,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <memory>
@@ -283,6 +287,45 @@ private slots:
             shown->grab().save(
                 QStringLiteral("%1/%2-%3.png").arg(folder, window, language.isEmpty() ? "en" : language));
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    }
+
+    void everyLetterShows_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : translationNames())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    // The letters a keyboard of each language types are drawn as letters, not as the box of a
+    // missing one, in the play window's font: fontconfig lends a face that has them when the
+    // window's own lacks them.
+    void everyLetterShows()
+    {
+        QFETCH(QString, language);
+        QFont font = windowFont(11);
+        font.setPointSize(144);
+        QStringList missing;
+        QSet<QString> faces;
+        for (const char32_t letter : LetterVoices(QLocale(language)).alphabet()) {
+            for (const QString &text :
+                { QString::fromUcs4(&letter, 1), QLocale(language).toUpper(QString::fromUcs4(&letter, 1)) }) {
+                QTextLayout layout(text, font);
+                layout.beginLayout();
+                layout.createLine();
+                layout.endLayout();
+                const QList<QGlyphRun> runs = layout.glyphRuns();
+                bool drawn = !runs.isEmpty();
+                for (const QGlyphRun &run : runs) {
+                    faces.insert(run.rawFont().familyName());
+                    drawn = drawn && !run.glyphIndexes().isEmpty() && !run.glyphIndexes().contains(0);
+                }
+                if (!drawn)
+                    missing.append(text);
+            }
+        }
+        qInfo("%s: %s", qPrintable(language),
+            qPrintable(QStringList(faces.cbegin(), faces.cend()).join(QStringLiteral(", "))));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
     }
 };
 
