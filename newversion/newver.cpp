@@ -83,6 +83,9 @@ void TNewVer::FormCreate()
     setGeometry(m_home);
 
     m_ui->Label1->setText(tr("UPDATE AVAILABLE"));
+    // The heading's line is as high as the layout says, unless the language's face needs a
+    // taller one (Chinese, Japanese and Korean faces do at this size); the link below gives it up.
+    m_ui->Label1->setFixedHeight(std::max(m_ui->Label1->minimumHeight(), m_ui->Label1->sizeHint().height()));
     m_ui->Label2->setText(tr("Click to download %1 %2").arg(m_identity.AppProduct, m_latestVersion));
 
     TimerStart->start();

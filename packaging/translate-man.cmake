@@ -78,6 +78,12 @@ function(translated text out_var)
     list(GET strs ${at} found)
     if(NOT found STREQUAL "")
       set(result "${found}")
+      # Chinese and Japanese put no spaces between words and may break a line between almost
+      # any two characters: troff is offered a break after each of their stops, commas and
+      # brackets, and after Japanese's particles (\: is a break point that prints nothing).
+      foreach(stop "，" "。" "、" "；" "：" "）" "は" "が" "を" "に" "で" "の")
+        string(REPLACE "${stop}" "${stop}\\:" result "${result}")
+      endforeach()
       if(result MATCHES "^[.']")
         set(result "\\&${result}")
       endif()
@@ -139,6 +145,11 @@ foreach(line IN LISTS lines ITEMS "@PLIMZY_END@")
       set(line "${CMAKE_MATCH_1} \\- ${text}")
     endif()
     string(APPEND out "${line}\n")
+    # Lines flush left: justified, a Chinese or Japanese line, with its few break points,
+    # would be stretched at its few spaces. No hyphens: troff's patterns are English ones.
+    if(line MATCHES "^\\.TH ")
+      string(APPEND out ".ad l\n.nh\n")
+    endif()
   endif()
   set(previous "${line}")
 endforeach()

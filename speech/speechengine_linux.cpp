@@ -4,6 +4,7 @@
 #include "sounddecoder.h"
 #include "speechtrim.h"
 
+#include <QChar>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -162,9 +163,17 @@ QByteArray SpeechEngine::sayCharacter(const QString &voice, const QString &chara
     }
     espeak_ng_SetParameter(espeakRATE, WordsPerMinute, 0);
     // Said as characters: a letter's name, a digit's number, never a word it happens to spell.
-    const QByteArray ssml = QStringLiteral("<speak><say-as interpret-as=\"characters\">%1</say-as></speak>")
-                                .arg(character.toHtmlEscaped())
-                                .toUtf8();
+    // Except where this engine's character mode first names the script in English ("Hebrew
+    // alef", "Japanese letter 30AB"): a lone Hebrew letter, kana or jamo said as text is
+    // already its name or its syllable.
+    const QChar::Script script = QChar::script(character.toUcs4().value(0));
+    const bool asText = script == QChar::Script_Hebrew || script == QChar::Script_Hangul
+        || script == QChar::Script_Hiragana || script == QChar::Script_Katakana;
+    const QByteArray ssml
+        = (asText ? QStringLiteral("<speak>%1</speak>")
+                  : QStringLiteral("<speak><say-as interpret-as=\"characters\">%1</say-as></speak>"))
+              .arg(character.toHtmlEscaped())
+              .toUtf8();
     std::vector<qint16> samples;
     const espeak_ng_STATUS status = espeak_ng_Synthesize(ssml.constData(), size_t(ssml.size()) + 1, 0,
         POS_CHARACTER, 0, espeakCHARS_UTF8 | espeakSSML, nullptr, &samples);

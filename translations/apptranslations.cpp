@@ -48,7 +48,11 @@ QString translationTag(QString tag)
     }
     if (language == QLatin1String("nn") || language == QLatin1String("no"))
         return QStringLiteral("nb");
-    return tag;
+    // "pt-Latn-BR" is pt_BR: no other translation is told apart by its script.
+    QStringList parts = tag.split(QLatin1Char('_'));
+    if (parts.size() > 1 && parts[1].size() == 4)
+        parts.removeAt(1);
+    return parts.join(QLatin1Char('_'));
 }
 
 // The C library's locale for messages, by the variables it reads, in its order.

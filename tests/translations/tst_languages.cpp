@@ -175,6 +175,38 @@ private slots:
         QCOMPARE(built, translationNames());
     }
 
+    // The translation a locale reads, and what installing it does to the direction: Chinese by
+    // its script, Norwegian to Bokmål, Portuguese by country, English and the untranslated
+    // languages to the source texts, left to right.
+    void pickedFromTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("translation");
+        const char *const table[][2] = { { "C", "" }, { "en_US", "" }, { "en_GB", "" }, { "sr_RS", "" },
+            { "fa_IR", "" }, { "de_AT", "de" }, { "pt_BR", "pt_BR" }, { "pt_PT", "pt" }, { "pt_AO", "pt" },
+            { "zh_CN", "zh_CN" }, { "zh_SG", "zh_CN" }, { "zh_TW", "zh_TW" }, { "zh_HK", "zh_TW" },
+            { "nb_NO", "nb" }, { "nn_NO", "nb" }, { "ar_EG", "ar" }, { "ar_MA", "ar" }, { "he_IL", "he" },
+            { "ja_JP", "ja" }, { "ko_KR", "ko" }, { "hi_IN", "hi" } };
+        for (const auto &row : table)
+            QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+    }
+
+    void pickedFromTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, translation);
+        const QLocale wanted = locale == QLatin1String("C") ? QLocale::c() : QLocale(locale);
+        QCOMPARE(translationName(wanted), translation);
+        QCOMPARE(installTranslations(wanted), !translation.isEmpty());
+        const bool rightToLeft = translation == QLatin1String("ar") || translation == QLatin1String("he");
+        QCOMPARE(QGuiApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        for (QTranslator *installed : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(installed);
+            delete installed;
+        }
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
     void everyTranslation_data()
     {
         QTest::addColumn<QString>("language");
@@ -275,7 +307,13 @@ private slots:
             shown = std::make_unique<TNewVer>(identity, QStringLiteral("10.12"), QString());
         }
         shown->setAttribute(Qt::WA_DeleteOnClose, false);
-        shown->show();
+        if (window == QLatin1String("notice")) {
+            // The notice shows itself, growing from its centre to its full size.
+            QTRY_VERIFY(shown->isVisible());
+            QTRY_COMPARE(shown->size(), QSize(TNewVer::ClientWidth, TNewVer::ClientHeight));
+        } else {
+            shown->show();
+        }
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
         // The play window covers its screen whatever the language; the others keep their size.
         if (language.isEmpty())
