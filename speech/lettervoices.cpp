@@ -11,8 +11,9 @@ namespace {
 // that speaks it, the scripts its keyboards type and the letters a child of it meets first:
 // for a Latin keyboard the letters it has beyond a to z, for another script its whole
 // alphabet. Chinese keyboards type Latin letters (pinyin), which Chinese children learn by
-// their Mandarin names; characters come only through an input method, said by the same voice.
-// The Korean keyboard types the jamo, the Japanese one kana.
+// their Mandarin names, and in Taiwan the zhuyin symbols children there learn first; characters
+// come only through an input method, said by the same voice. The Korean keyboard types the
+// jamo, the Japanese one kana.
 struct Language
 {
     const char *translation;
@@ -49,7 +50,8 @@ constexpr std::array Languages { Language { "ar", "ar", { QChar::Script_Arabic, 
     Language { "sv", "sv", { Latin, None }, "åäö" }, Language { "tr", "tr", { Latin, None }, "çğıöşü" },
     Language { "uk", "uk", { QChar::Script_Cyrillic, None }, "абвгґдеєжзиіїйклмнопрстуфхцчшщьюя" },
     Language { "vi", "vi", { Latin, None }, "ăâđêôơư" }, Language { "zh_CN", "cmn", { Latin, None }, "" },
-    Language { "zh_TW", "cmn", { Latin, None }, "" } };
+    Language { "zh_TW", "cmn", { Latin, QChar::Script_Bopomofo },
+        "ㄅㄆㄇㄈㄉㄊㄋㄌㄍㄎㄏㄐㄑㄒㄓㄔㄕㄖㄗㄘㄙㄚㄛㄜㄝㄞㄟㄠㄡㄢㄣㄤㄥㄦㄧㄨㄩ" } };
 
 // English, the language the texts are written in.
 constexpr Language English { "", "en-us", { Latin, None }, "" };
@@ -67,7 +69,7 @@ constexpr std::array ScriptVoices { ScriptVoice { QChar::Script_Latin, "en-us" }
     ScriptVoice { QChar::Script_Devanagari, "hi" }, ScriptVoice { QChar::Script_Bengali, "bn" },
     ScriptVoice { QChar::Script_Thai, "th" }, ScriptVoice { QChar::Script_Hangul, "ko" },
     ScriptVoice { QChar::Script_Hiragana, "ja" }, ScriptVoice { QChar::Script_Katakana, "ja" },
-    ScriptVoice { QChar::Script_Han, "cmn" } };
+    ScriptVoice { QChar::Script_Han, "cmn" }, ScriptVoice { QChar::Script_Bopomofo, "cmn" } };
 
 const Language &languageOf(const QLocale &locale)
 {

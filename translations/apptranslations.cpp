@@ -21,9 +21,8 @@ struct SourceText
 };
 [[maybe_unused]] constexpr SourceText LayoutDirection
     = QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
-        "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left "
-        "languages "
-        "(such as Hebrew and Arabic) to get proper widget layout.");
+        "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
+        "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
 
 bool isTranslated(const QString &name)
 {

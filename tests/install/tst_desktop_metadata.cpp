@@ -190,9 +190,10 @@ private slots:
         QVERIFY(metainfo.contains(QStringLiteral("<content_rating type=\"oars-1.1\">")));
         QVERIFY(!metainfo.contains(
             QRegularExpression(QStringLiteral(">(moderate|intense)</content_attribute>"))));
-        QVERIFY(metainfo.contains(QRegularExpression(QStringLiteral(
-            "<screenshot "
-            "type=\"default\">\\s*<caption>[^<]+</caption>\\s*<image>https://[^<]+\\.png</image>"))));
+        QVERIFY(metainfo.contains(QRegularExpression(
+            QStringLiteral("<screenshot "
+                           "type=\"default\">\\s*<caption>[^<]+</caption>\\s*(<caption "
+                           "xml:lang=\"[^\"]+\">[^<]+</caption>\\s*)*<image>https://[^<]+\\.png</image>"))));
         QVERIFY(metainfo.contains(QStringLiteral("<release version=\"" PLIMZY_VERSION "\"")));
     }
 };

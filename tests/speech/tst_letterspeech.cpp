@@ -72,8 +72,9 @@ const struct
     { "el_GR", "el", "βΩσ3" }, { "hu_HU", "hu", "bőŰ2" }, { "ro_RO", "ro", "bșĂ4" },
     { "bg_BG", "bg", "бЖъ6" }, { "hr_HR", "hr", "bđČ7" }, { "ca_ES", "ca", "bçÀ8" },
     { "ja_JP", "ja", "あカ9" }, { "ko_KR", "ko", "ㄱㅏ1" }, { "zh_CN", "cmn", "bQ5" },
-    { "zh_TW", "cmn", "bX6" }, { "zh_HK", "cmn", "b2" }, { "ar_EG", "ar", "بع3٣" }, { "he_IL", "he", "אמ4" },
-    { "hi_IN", "hi", "कअ5५" }, { "id_ID", "id", "bQ8" }, { "vi_VN", "vi", "bđƠ9" } };
+    { "zh_TW", "cmn", "bXㄅㄩ6" }, { "zh_HK", "cmn", "b2" }, { "ar_EG", "ar", "بع3٣" },
+    { "he_IL", "he", "אמ4" }, { "hi_IN", "hi", "कअ5५" }, { "id_ID", "id", "bQ8" },
+    { "vi_VN", "vi", "bđƠ9" } };
 
 } // namespace
 
