@@ -76,8 +76,8 @@ void TNewVer::FormCreate()
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->geometry() : QRect(0, 0, ClientWidth + 10, ClientHeight + 10);
-    // In the top corner where a reader's eye ends the line: the right one, the left one in a
-    // right-to-left language.
+    // In the top right corner, mirrored to the top left in a right-to-left language as the
+    // rest of the toy is.
     const int x = isRightToLeft() ? desktop.x() + 5 : desktop.x() + desktop.width() - ClientWidth - 5;
     m_home = QRect(x, desktop.y() + 5, ClientWidth, ClientHeight);
     setGeometry(m_home);

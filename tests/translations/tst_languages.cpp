@@ -311,6 +311,11 @@ private slots:
             // The notice shows itself, growing from its centre to its full size.
             QTRY_VERIFY(shown->isVisible());
             QTRY_COMPARE(shown->size(), QSize(TNewVer::ClientWidth, TNewVer::ClientHeight));
+            // In the top right corner, the top left in Arabic and Hebrew.
+            const QRect screen = QGuiApplication::primaryScreen()->geometry();
+            const bool rightToLeft = language == QLatin1String("ar") || language == QLatin1String("he");
+            QCOMPARE(shown->geometry().center().x() < screen.center().x(), rightToLeft);
+            QVERIFY(shown->y() < screen.center().y());
         } else {
             shown->show();
         }
