@@ -94,6 +94,10 @@ void TAppForm::createComponents()
     m_notLocked->setObjectName(QStringLiteral("notLocked"));
     m_notLocked->hide();
     m_ui->StatusBar2->addWidget(m_notLocked);
+    // The bar is as high as the layout says, unless the language's face needs a taller line
+    // (Chinese, Japanese and Korean faces do at this size): then it grows to hold it whole.
+    if (const int taller = panel->sizeHint().height() - panel->fontMetrics().height(); taller > 0)
+        m_ui->StatusBar2->setFixedHeight(m_ui->StatusBar2->minimumHeight() + taller);
     m_lockWatch = new LockWatch(this);
     connect(m_lockWatch, &LockWatch::heldChanged, this, &TAppForm::showLock);
 

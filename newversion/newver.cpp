@@ -76,11 +76,16 @@ void TNewVer::FormCreate()
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->geometry() : QRect(0, 0, ClientWidth + 10, ClientHeight + 10);
-    m_home
-        = QRect(desktop.x() + desktop.width() - ClientWidth - 5, desktop.y() + 5, ClientWidth, ClientHeight);
+    // In the top right corner, mirrored to the top left in a right-to-left language as the
+    // rest of the toy is.
+    const int x = isRightToLeft() ? desktop.x() + 5 : desktop.x() + desktop.width() - ClientWidth - 5;
+    m_home = QRect(x, desktop.y() + 5, ClientWidth, ClientHeight);
     setGeometry(m_home);
 
     m_ui->Label1->setText(tr("UPDATE AVAILABLE"));
+    // The heading's line is as high as the layout says, unless the language's face needs a
+    // taller one (Chinese, Japanese and Korean faces do at this size); the link below gives it up.
+    m_ui->Label1->setFixedHeight(std::max(m_ui->Label1->minimumHeight(), m_ui->Label1->sizeHint().height()));
     m_ui->Label2->setText(tr("Click to download %1 %2").arg(m_identity.AppProduct, m_latestVersion));
 
     TimerStart->start();

@@ -18,6 +18,7 @@ run_packages=(
   # Wayland: Qt's platform plugin and the shortcuts-inhibit protocol (scanner, private Qt headers)
   qt6-wayland qt6-base-private-dev libwayland-dev libwayland-bin wayland-protocols
   qt6-tools-dev qt6-l10n-tools  # translations are built into the toy
+  gettext  # msgfmt puts the translations into the menu entry, the AppStream file and the man pages
 )
 
 test_packages=(
@@ -33,6 +34,9 @@ test_packages=(
   # D-Bus interface) and KDE (kwin, keys through its fake-input protocol)
   gnome-shell mutter python3-dbus kwin-wayland plasma-wayland-protocols
   dpkg-dev file lintian desktop-file-utils appstream man-db  # install and package checks
+  # faces for the letters the DejaVu fonts lack, to see every language's letters drawn: Devanagari
+  # (Noto core) and Chinese, Japanese kana and Korean Hangul (Noto CJK); a parent's desktop has its own
+  fonts-noto-core fonts-noto-cjk
   clang libclang-rt-14-dev llvm ccache  # sanitizer and fuzz builds: ASan, UBSan, libFuzzer, llvm-symbolizer
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev  # the Windows toy (scripts/build-windows.sh)
   # Qt for Windows built from Debian's source (scripts/build-qt-windows.sh), the Windows toy run

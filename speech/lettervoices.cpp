@@ -1,21 +1,60 @@
 #include "lettervoices.h"
 
+#include "apptranslations.h"
+
 #include <QChar>
-#include <QHash>
 #include <array>
 
 namespace {
 
-// The languages the toy's texts are translated into, as the translations' files name them,
-// and the voice of each.
-struct Translation
+// Each language the toy's texts are translated into (by its translation's name), the voice
+// that speaks it, the scripts its keyboards type and the letters a child of it meets first:
+// for a Latin keyboard the letters it has beyond a to z, for another script its whole
+// alphabet. Chinese keyboards type Latin letters (pinyin), which Chinese children learn by
+// their Mandarin names, and in Taiwan the zhuyin symbols children there learn first; characters
+// come only through an input method, said by the same voice. The Korean keyboard types the
+// jamo, the Japanese one kana.
+struct Language
 {
-    const char *name;
+    const char *translation;
     const char *voice;
+    std::array<QChar::Script, 2> scripts;
+    const char *letters;
 };
-constexpr std::array Translations { Translation { "de", "de" }, Translation { "es", "es" },
-    Translation { "fr", "fr" }, Translation { "pt_BR", "pt-br" }, Translation { "ru", "ru" },
-    Translation { "tr", "tr" } };
+constexpr QChar::Script Latin = QChar::Script_Latin;
+constexpr QChar::Script None = QChar::Script_Unknown;
+constexpr std::array Languages { Language { "ar", "ar", { QChar::Script_Arabic, None },
+                                     "ابتثجحخدذرزسشصضطظعغفقكلمنهوي" },
+    Language { "bg", "bg", { QChar::Script_Cyrillic, None }, "абвгдежзийклмнопрстуфхцчшщъьюя" },
+    Language { "ca", "ca", { Latin, None }, "çàèéíòóú" },
+    Language { "cs", "cs", { Latin, None }, "áčďéěíňóřšťúůýž" },
+    Language { "da", "da", { Latin, None }, "æøå" }, Language { "de", "de", { Latin, None }, "äöüß" },
+    Language { "el", "el", { QChar::Script_Greek, None }, "αβγδεζηθικλμνξοπρστυφχψω" },
+    Language { "es", "es", { Latin, None }, "ñ" }, Language { "fi", "fi", { Latin, None }, "äöå" },
+    Language { "fr", "fr", { Latin, None }, "éèàçù" },
+    Language { "he", "he", { QChar::Script_Hebrew, None }, "אבגדהוזחטיכלמנסעפצקרשת" },
+    Language {
+        "hi", "hi", { QChar::Script_Devanagari, None }, "अआइईउऊएऐओऔकखगघङचछजझञटठडढणतथदधनपफबभमयरलवशषसह" },
+    Language { "hr", "hr", { Latin, None }, "čćđšž" }, Language { "hu", "hu", { Latin, None }, "áéíóöőúüű" },
+    Language { "id", "id", { Latin, None }, "" }, Language { "it", "it", { Latin, None }, "àèéìòù" },
+    Language { "ja", "ja", { QChar::Script_Hiragana, QChar::Script_Katakana },
+        "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん" },
+    Language {
+        "ko", "ko", { QChar::Script_Hangul, None }, "ㄱㄴㄷㄹㅁㅂㅅㅇㅈㅊㅋㅌㅍㅎㅏㅑㅓㅕㅗㅛㅜㅠㅡㅣ" },
+    Language { "nb", "nb", { Latin, None }, "æøå" }, Language { "nl", "nl", { Latin, None }, "" },
+    Language { "pl", "pl", { Latin, None }, "ąćęłńóśźż" }, Language { "pt", "pt", { Latin, None }, "çãõáéí" },
+    Language { "pt_BR", "pt-br", { Latin, None }, "çãõáéí" },
+    Language { "ro", "ro", { Latin, None }, "ăâîșț" },
+    Language { "ru", "ru", { QChar::Script_Cyrillic, None }, "абвгдеёжзийклмнопрстуфхцчшщъыьэюя" },
+    Language { "sk", "sk", { Latin, None }, "áäčďéíĺľňóôŕšťúýž" },
+    Language { "sv", "sv", { Latin, None }, "åäö" }, Language { "tr", "tr", { Latin, None }, "çğıöşü" },
+    Language { "uk", "uk", { QChar::Script_Cyrillic, None }, "абвгґдеєжзиіїйклмнопрстуфхцчшщьюя" },
+    Language { "vi", "vi", { Latin, None }, "ăâđêôơư" }, Language { "zh_CN", "cmn", { Latin, None }, "" },
+    Language { "zh_TW", "cmn", { Latin, QChar::Script_Bopomofo },
+        "ㄅㄆㄇㄈㄉㄊㄋㄌㄍㄎㄏㄐㄑㄒㄓㄔㄕㄖㄗㄘㄙㄚㄛㄜㄝㄞㄟㄠㄡㄢㄣㄤㄥㄦㄧㄨㄩ" } };
+
+// English, the language the texts are written in.
+constexpr Language English { "", "en-us", { Latin, None }, "" };
 
 // A voice for the letters of each script that has one in the common speech engines.
 struct ScriptVoice
@@ -30,44 +69,32 @@ constexpr std::array ScriptVoices { ScriptVoice { QChar::Script_Latin, "en-us" }
     ScriptVoice { QChar::Script_Devanagari, "hi" }, ScriptVoice { QChar::Script_Bengali, "bn" },
     ScriptVoice { QChar::Script_Thai, "th" }, ScriptVoice { QChar::Script_Hangul, "ko" },
     ScriptVoice { QChar::Script_Hiragana, "ja" }, ScriptVoice { QChar::Script_Katakana, "ja" },
-    ScriptVoice { QChar::Script_Han, "cmn" } };
+    ScriptVoice { QChar::Script_Han, "cmn" }, ScriptVoice { QChar::Script_Bopomofo, "cmn" } };
 
-QChar::Script scriptOf(const QString &voice)
+const Language &languageOf(const QLocale &locale)
 {
-    return voice == QLatin1String("ru") ? QChar::Script_Cyrillic : QChar::Script_Latin;
-}
-
-// The translation the toy's texts come from, found the way the translations are loaded:
-// each of the locale's languages in turn, from the full name down to the bare language.
-QString translatedVoice(const QLocale &locale)
-{
-    if (locale.language() == QLocale::C)
-        return {};
-    for (QString name : locale.uiLanguages()) {
-        name.replace(QLatin1Char('-'), QLatin1Char('_'));
-        while (!name.isEmpty()) {
-            for (const Translation &translation : Translations)
-                if (name == QLatin1String(translation.name))
-                    return QString::fromLatin1(translation.voice);
-            const qsizetype cut = name.lastIndexOf(QLatin1Char('_'));
-            name.truncate(cut < 0 ? 0 : cut);
-        }
-    }
-    return {};
+    const QString name = translationName(locale);
+    for (const Language &language : Languages)
+        if (name == QLatin1String(language.translation))
+            return language;
+    return English;
 }
 
 } // namespace
 
 LetterVoices::LetterVoices(const QLocale &textLocale)
-    : m_textVoice(translatedVoice(textLocale))
 {
-    if (m_textVoice.isEmpty()) {
-        // The texts stay in English. Most English speakers outside the United States call
-        // the last letter "zed".
+    const Language &language = languageOf(textLocale);
+    m_textVoice = QString::fromLatin1(language.voice);
+    m_scripts = { language.scripts[0], language.scripts[1] };
+    m_letters = QString::fromUtf8(language.letters);
+    if (&language == &English) {
+        // Most English speakers outside the United States call the last letter "zed".
         const QLocale::Territory territory = textLocale.territory();
         const bool american = textLocale.language() != QLocale::English || territory == QLocale::UnitedStates
             || territory == QLocale::AnyTerritory;
-        m_textVoice = american ? QStringLiteral("en-us") : QStringLiteral("en");
+        if (!american)
+            m_textVoice = QStringLiteral("en");
     }
 }
 
@@ -77,8 +104,7 @@ QString LetterVoices::voiceFor(char32_t character) const
         return {};
     const QChar::Script script = QChar::script(character);
     // Digits 0 to 9 belong to no script: every voice names them.
-    if (script == QChar::Script_Common || script == QChar::Script_Inherited
-        || script == scriptOf(m_textVoice))
+    if (script == QChar::Script_Common || script == QChar::Script_Inherited || m_scripts.contains(script))
         return m_textVoice;
     for (const ScriptVoice &entry : ScriptVoices)
         if (entry.script == script)
@@ -93,16 +119,9 @@ QString LetterVoices::spokenForm(char32_t character, const QString &voice)
 
 QList<char32_t> LetterVoices::alphabet() const
 {
-    QString letters;
-    if (scriptOf(m_textVoice) == QChar::Script_Cyrillic)
-        letters = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
-    else
-        letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
-    const QHash<QString, QString> extra { { QStringLiteral("de"), QStringLiteral("äöüß") },
-        { QStringLiteral("es"), QStringLiteral("ñ") }, { QStringLiteral("fr"), QStringLiteral("éèàçù") },
-        { QStringLiteral("pt-br"), QStringLiteral("çãõáéí") },
-        { QStringLiteral("tr"), QStringLiteral("çğıöşü") } };
-    letters += extra.value(m_textVoice) + QStringLiteral("0123456789");
+    QString letters
+        = m_scripts.first() == QChar::Script_Latin ? QStringLiteral("abcdefghijklmnopqrstuvwxyz") : QString();
+    letters += m_letters + QStringLiteral("0123456789");
     QList<char32_t> characters;
     for (const char32_t c : letters.toUcs4())
         characters.append(c);

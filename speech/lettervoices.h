@@ -1,10 +1,11 @@
 #pragma once
+#include <QChar>
 #include <QList>
 #include <QLocale>
 #include <QString>
 
 // Which voice names a typed character: the voice of the language the toy's texts are shown
-// in for the characters of its own script and for digits, a voice of the character's script
+// in for the letters its keyboards type and for digits, a voice of the character's script
 // for the others (a Cyrillic letter on an English desktop is said by a Russian voice, not
 // spelt out as "Cyrillic letter..." by the English one). Voices are named by language tags
 // ("en-us", "de", "pt-br"), which the speech engine turns into voices of its own.
@@ -29,4 +30,6 @@ public:
 
 private:
     QString m_textVoice;
+    QList<QChar::Script> m_scripts; // the scripts the language's keyboards type
+    QString m_letters; // beyond a to z on a Latin keyboard, else the whole alphabet
 };

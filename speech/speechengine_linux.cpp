@@ -4,6 +4,7 @@
 #include "sounddecoder.h"
 #include "speechtrim.h"
 
+#include <QChar>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +29,13 @@ constexpr std::array Voices { Voice { "en-us", "en", "gmw/en-US" }, Voice { "en"
     Voice { "el", "el", "grk/el" }, Voice { "ar", "ar", "sem/ar" }, Voice { "he", "he", "sem/he" },
     Voice { "hy", "hy", "ine/hy" }, Voice { "ka", "ka", "ccs/ka" }, Voice { "hi", "hi", "inc/hi" },
     Voice { "bn", "bn", "inc/bn" }, Voice { "th", "th", "tai/th" }, Voice { "ko", "ko", "ko" },
-    Voice { "ja", "ja", "jpx/ja" }, Voice { "cmn", "cmn", "sit/cmn" } };
+    Voice { "ja", "ja", "jpx/ja" }, Voice { "cmn", "cmn", "sit/cmn" }, Voice { "it", "it", "roa/it" },
+    Voice { "nl", "nl", "gmw/nl" }, Voice { "pl", "pl", "zlw/pl" }, Voice { "pt", "pt", "roa/pt" },
+    Voice { "sv", "sv", "gmq/sv" }, Voice { "nb", "no", "gmq/nb" }, Voice { "da", "da", "gmq/da" },
+    Voice { "fi", "fi", "urj/fi" }, Voice { "cs", "cs", "zlw/cs" }, Voice { "sk", "sk", "zlw/sk" },
+    Voice { "uk", "uk", "zle/uk" }, Voice { "hu", "hu", "urj/hu" }, Voice { "ro", "ro", "roa/ro" },
+    Voice { "bg", "bg", "zls/bg" }, Voice { "hr", "hr", "zls/hr" }, Voice { "ca", "ca", "roa/ca" },
+    Voice { "id", "id", "poz/id" }, Voice { "vi", "vi", "aav/vi" } };
 
 const Voice *findVoice(const QString &tag)
 {
@@ -156,9 +163,17 @@ QByteArray SpeechEngine::sayCharacter(const QString &voice, const QString &chara
     }
     espeak_ng_SetParameter(espeakRATE, WordsPerMinute, 0);
     // Said as characters: a letter's name, a digit's number, never a word it happens to spell.
-    const QByteArray ssml = QStringLiteral("<speak><say-as interpret-as=\"characters\">%1</say-as></speak>")
-                                .arg(character.toHtmlEscaped())
-                                .toUtf8();
+    // Except where this engine's character mode first names the script in English ("Hebrew
+    // alef", "Japanese letter 30AB"): a lone Hebrew letter, kana or jamo said as text is
+    // already its name or its syllable.
+    const QChar::Script script = QChar::script(character.toUcs4().value(0));
+    const bool asText = script == QChar::Script_Hebrew || script == QChar::Script_Hangul
+        || script == QChar::Script_Hiragana || script == QChar::Script_Katakana;
+    const QByteArray ssml
+        = (asText ? QStringLiteral("<speak>%1</speak>")
+                  : QStringLiteral("<speak><say-as interpret-as=\"characters\">%1</say-as></speak>"))
+              .arg(character.toHtmlEscaped())
+              .toUtf8();
     std::vector<qint16> samples;
     const espeak_ng_STATUS status = espeak_ng_Synthesize(ssml.constData(), size_t(ssml.size()) + 1, 0,
         POS_CHARACTER, 0, espeakCHARS_UTF8 | espeakSSML, nullptr, &samples);

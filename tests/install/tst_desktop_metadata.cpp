@@ -13,6 +13,17 @@ namespace {
 const QString DesktopFile = QStringLiteral(PLIMZY_DESKTOP_FILE);
 const QString MetaInfo = QStringLiteral(PLIMZY_METAINFO_FILE);
 const QString ManPage = QStringLiteral(PLIMZY_MAN_PAGE);
+// The translated manual pages, one folder per language as they are installed.
+const QString TranslatedManPages = QStringLiteral(PLIMZY_TRANSLATED_MAN_PAGES);
+
+// The languages packaging/po has translations for.
+QStringList poLanguages()
+{
+    QFile file(QStringLiteral(PLIMZY_PO_LINGUAS));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 
 QString readAll(const QString &path)
 {
@@ -77,6 +88,12 @@ private slots:
             << false;
         // man passes --warnings on to groff, which then complains on standard error.
         QTest::newRow("manual page") << "man" << QStringList { "--warnings", "-l", ManPage } << true;
+        for (const QString &language : poLanguages())
+            QTest::addRow("manual page %s", qPrintable(language))
+                << "man"
+                << QStringList { "--warnings", "-l",
+                       TranslatedManPages + QLatin1Char('/') + language + QStringLiteral("/plimzy.6.gz") }
+                << true;
         QTest::newRow("manual page with an unknown request")
             << "man"
             << QStringList { "--warnings", "-l", brokenCopy(broken, ManPage, ".SH OPTIONS", ".SHX OPTIONS") }
@@ -109,6 +126,52 @@ private slots:
         QVERIFY2(passed == valid, (out + err).constData());
     }
 
+    // Each language of packaging/po names and describes the toy in the menu entry, the
+    // AppStream data and the manual page.
+    void everyLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QVERIFY(poLanguages().size() >= 32);
+        for (const QString &language : poLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void everyLanguage()
+    {
+        QFETCH(QString, language);
+        for (const char *key : { "GenericName", "Comment", "Keywords" })
+            QVERIFY2(
+                !desktopValue(QStringLiteral("%1[%2]").arg(QLatin1String(key), language)).isEmpty(), key);
+        QVERIFY(desktopValue(QStringLiteral("Keywords[%1]").arg(language)).endsWith(QLatin1Char(';')));
+        const QString metainfo = readAll(MetaInfo);
+        const QString lang = QStringLiteral(" xml:lang=\"%1\">").arg(language);
+        QCOMPARE(metainfo.count(QStringLiteral("<summary") + lang), 1);
+        QCOMPARE(metainfo.count(QStringLiteral("<p") + lang), metainfo.count(QStringLiteral("<p>")));
+
+        // The page's description is the language's; its reference sections stay as they are.
+        QProcess man;
+        ProcessGroups::adopt(&man);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        man.setProcessEnvironment(env);
+        const ProgramRun english
+            = runToEnd(man, QStringLiteral("man"), { QStringLiteral("-l"), ManPage }, 60000);
+        const ProgramRun translated = runToEnd(man, QStringLiteral("man"),
+            { QStringLiteral("-l"),
+                TranslatedManPages + QLatin1Char('/') + language + QStringLiteral("/plimzy.6.gz") },
+            60000);
+        QVERIFY(english.succeeded() && translated.succeeded());
+        const auto section = [](const QByteArray &page, const char *name) {
+            const QString text = QString::fromUtf8(page);
+            const qsizetype at = text.indexOf(QLatin1String(name));
+            return text.mid(at, text.indexOf(QStringLiteral("\n\n"), at) - at);
+        };
+        QVERIFY(section(translated.out, "NAME") != section(english.out, "NAME"));
+        QVERIFY(section(translated.out, "DESCRIPTION") != section(english.out, "DESCRIPTION"));
+        QCOMPARE(section(translated.out, "OPTIONS"), section(english.out, "OPTIONS"));
+    }
+
     void partsAgree()
     {
         const QString metainfo = readAll(MetaInfo);
@@ -127,9 +190,10 @@ private slots:
         QVERIFY(metainfo.contains(QStringLiteral("<content_rating type=\"oars-1.1\">")));
         QVERIFY(!metainfo.contains(
             QRegularExpression(QStringLiteral(">(moderate|intense)</content_attribute>"))));
-        QVERIFY(metainfo.contains(QRegularExpression(QStringLiteral(
-            "<screenshot "
-            "type=\"default\">\\s*<caption>[^<]+</caption>\\s*<image>https://[^<]+\\.png</image>"))));
+        QVERIFY(metainfo.contains(QRegularExpression(
+            QStringLiteral("<screenshot "
+                           "type=\"default\">\\s*<caption>[^<]+</caption>\\s*(<caption "
+                           "xml:lang=\"[^\"]+\">[^<]+</caption>\\s*)*<image>https://[^<]+\\.png</image>"))));
         QVERIFY(metainfo.contains(QStringLiteral("<release version=\"" PLIMZY_VERSION "\"")));
     }
 };

@@ -68,6 +68,9 @@ private slots:
         QTest::newRow("menu entry") << "share/applications/com.briskel.plimzy.desktop";
         QTest::newRow("AppStream") << "share/metainfo/com.briskel.plimzy.metainfo.xml";
         QTest::newRow("manual page") << "share/man/man6/plimzy.6.gz";
+        for (const char *language : { "de", "ar", "zh_TW" })
+            QTest::addRow("manual page %s", language)
+                << QStringLiteral("share/man/%1/man6/plimzy.6.gz").arg(QLatin1String(language));
         QTest::newRow("scalable icon") << "share/icons/hicolor/scalable/apps/plimzy.svg";
         for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
             QTest::addRow("icon %d", size)

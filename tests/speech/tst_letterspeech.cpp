@@ -54,6 +54,28 @@ void waitForTheSoundThread(const std::shared_ptr<SpeechEngine> &engine)
     QTRY_VERIFY_WITH_TIMEOUT(engine.use_count() == 1, 20000);
 }
 
+// Per language of the toy's texts (English in the C locale and English ones): a locale that
+// reads it, the voice that must say its letters, and letters of its keyboard (both cases where
+// its script has them) and a digit.
+const struct
+{
+    const char *locale;
+    const char *voice;
+    const char *characters;
+} Languages[] = { { "C", "en-us", "aBz70" }, { "en_US", "en-us", "bQ9" }, { "en_GB", "en", "bZ1" },
+    { "de_DE", "de", "bäÖß7" }, { "de_AT", "de", "bü2" }, { "es_ES", "es", "bñÑ4" },
+    { "fr_FR", "fr", "bçÉ9" }, { "pt_BR", "pt-br", "bçã3" }, { "pt_PT", "pt", "bçÃ5" },
+    { "ru_RU", "ru", "бЖё5" }, { "tr_TR", "tr", "bğıIŞİ8" }, { "it_IT", "it", "bàÉ7" },
+    { "nl_NL", "nl", "bGz3" }, { "pl_PL", "pl", "bąŁż4" }, { "sv_SE", "sv", "båÄ6" },
+    { "nb_NO", "nb", "bæØ8" }, { "nn_NO", "nb", "bå1" }, { "da_DK", "da", "bøÆ2" }, { "fi_FI", "fi", "bäÖ1" },
+    { "cs_CZ", "cs", "břŠ9" }, { "sk_SK", "sk", "bľÔ0" }, { "uk_UA", "uk", "бґЇє5" },
+    { "el_GR", "el", "βΩσ3" }, { "hu_HU", "hu", "bőŰ2" }, { "ro_RO", "ro", "bșĂ4" },
+    { "bg_BG", "bg", "бЖъ6" }, { "hr_HR", "hr", "bđČ7" }, { "ca_ES", "ca", "bçÀ8" },
+    { "ja_JP", "ja", "あカ9" }, { "ko_KR", "ko", "ㄱㅏ1" }, { "zh_CN", "cmn", "bQ5" },
+    { "zh_TW", "cmn", "bXㄅㄩ6" }, { "zh_HK", "cmn", "b2" }, { "ar_EG", "ar", "بع3٣" },
+    { "he_IL", "he", "אמ4" }, { "hi_IN", "hi", "कअ5५" }, { "id_ID", "id", "bQ8" },
+    { "vi_VN", "vi", "bđƠ9" } };
+
 } // namespace
 
 class TestLetterSpeech : public QObject
@@ -75,16 +97,7 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("character");
         QTest::addColumn<QString>("voice");
-        const struct
-        {
-            const char *locale;
-            const char *voice;
-            const char *characters;
-        } table[] = { { "C", "en-us", "aBz70" }, { "en_US", "en-us", "bQ9" }, { "en_GB", "en", "bZ1" },
-            { "de_DE", "de", "bäÖß7" }, { "de_AT", "de", "bü2" }, { "es_ES", "es", "bñÑ4" },
-            { "fr_FR", "fr", "bçÉ9" }, { "pt_BR", "pt-br", "bçã3" }, { "ru_RU", "ru", "бЖё5" },
-            { "tr_TR", "tr", "bğıIŞİ8" } };
-        for (const auto &row : table)
+        for (const auto &row : Languages)
             for (const char32_t c : QString::fromUtf8(row.characters).toUcs4())
                 QTest::addRow("%s %s", row.locale, qPrintable(QString::fromUcs4(&c, 1)))
                     << QString::fromLatin1(row.locale) << QString::fromUcs4(&c, 1)
@@ -112,10 +125,10 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("character");
-        for (const char *locale : { "C", "en_US", "de_DE", "es_ES", "fr_FR", "pt_BR", "ru_RU", "tr_TR" })
+        for (const auto &row : Languages)
             for (const char *key : { " ", ",", ".", "!", "?", "-", "\t", "\r", "\x08", "€", "😀", "+" })
-                QTest::addRow("%s %x", locale, uint(QString::fromUtf8(key).toUcs4().first()))
-                    << QString::fromLatin1(locale) << QString::fromUtf8(key);
+                QTest::addRow("%s %x", row.locale, uint(QString::fromUtf8(key).toUcs4().first()))
+                    << QString::fromLatin1(row.locale) << QString::fromUtf8(key);
     }
 
     void otherKeysAreNotSaid()
@@ -145,6 +158,21 @@ private slots:
         QTest::newRow("digit on Russian") << "ru_RU"
                                           << "7"
                                           << "ru";
+        QTest::newRow("Russian letter on Ukrainian") << "uk_UA" << QStringLiteral("ы") << "uk";
+        QTest::newRow("Cyrillic on Greek") << "el_GR" << QStringLiteral("ж") << "ru";
+        QTest::newRow("Latin on Japanese") << "ja_JP"
+                                           << "b"
+                                           << "en-us";
+        QTest::newRow("Latin on Korean") << "ko_KR"
+                                         << "b"
+                                         << "en-us";
+        QTest::newRow("Latin on Arabic") << "ar_EG"
+                                         << "b"
+                                         << "en-us";
+        QTest::newRow("Hebrew on Arabic") << "ar_EG" << QStringLiteral("ש") << "he";
+        QTest::newRow("Hangul on Chinese") << "zh_CN" << QStringLiteral("ㄱ") << "ko";
+        QTest::newRow("Han on Chinese") << "zh_TW" << QStringLiteral("中") << "cmn";
+        QTest::newRow("Devanagari on Polish") << "pl_PL" << QStringLiteral("क") << "hi";
     }
 
     void otherScriptsHaveTheirOwnVoice()

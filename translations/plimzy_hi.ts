@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A keyboard toy for babies and toddlers. Every key shows a big bright letter with a sound,
+a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt+F4 leaves.</source>
+        <translation>शिशुओं और छोटे बच्चों के लिए कीबोर्ड खिलौना। हर कुंजी दबाने पर आवाज़ के साथ एक बड़ा, रंग-बिरंगा अक्षर दिखता है,
+और माउस के हर क्लिक पर एक उछलता तारा। Ctrl+M मेनू छिपाता है, Ctrl+S स्टेटस बार; Alt+F4 से बाहर निकलते हैं।</translation>
+    </message>
+    <message>
+        <source>Shows this help and leaves.</source>
+        <translation>यह सहायता दिखाकर बाहर निकलता है।</translation>
+    </message>
+    <message>
+        <source>Shows the version and leaves.</source>
+        <translation>संस्करण दिखाकर बाहर निकलता है।</translation>
+    </message>
+    <message>
+        <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Plimzy को डेस्कटॉप सत्र चाहिए: इसे X11 या Wayland डेस्कटॉप से शुरू करें (न DISPLAY सेट है, न WAYLAND_DISPLAY)।</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>%1 के बारे में</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>जानकारी</translation>
+    </message>
+    <message>
+        <source>Credits...</source>
+        <translation>आभार...</translation>
+    </message>
+    <message>
+        <source>How to uninstall...</source>
+        <translation>अनइंस्टॉल कैसे करें...</translation>
+    </message>
+    <message>
+        <source>License...</source>
+        <translation>लाइसेंस...</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>लाइसेंस</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>फ़ाइल नहीं मिली!</translation>
+    </message>
+</context>
+<context>
+    <name>TAppForm</name>
+    <message>
+        <source>EXIT: Alt+F4</source>
+        <translation>बाहर निकलें: Alt+F4</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>बाहर निकलें</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>देखें</translation>
+    </message>
+    <message>
+        <source>Menu	Ctrl+M</source>
+        <translation>मेनू	Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Statusbar	Ctrl+S</source>
+        <translation>स्टेटस बार	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>सहायता</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>ऑनलाइन सहायता</translation>
+    </message>
+    <message>
+        <source>Send Feedback...</source>
+        <translation>फ़ीडबैक भेजें...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>इसके बारे में...</translation>
+    </message>
+    <message>
+        <source>Keys not locked</source>
+        <translation>कुंजियाँ लॉक नहीं हैं</translation>
+    </message>
+    <message>
+        <source>Speak Letters</source>
+        <translation>अक्षर बोलें</translation>
+    </message>
+    <message>
+        <source>Letters cannot speak: the speech engine eSpeak NG or its voice data (package espeak-ng-data) is not installed.</source>
+        <translation>अक्षर बोल नहीं सकते: वाक् इंजन eSpeak NG या उसका आवाज़ डेटा (पैकेज espeak-ng-data) इंस्टॉल नहीं है।</translation>
+    </message>
+    <message>
+        <source>Letters cannot speak: the speech engine has no voice for this language.</source>
+        <translation>अक्षर बोल नहीं सकते: वाक् इंजन में इस भाषा के लिए कोई आवाज़ नहीं है।</translation>
+    </message>
+</context>
+<context>
+    <name>TFeedbackForm</name>
+    <message>
+        <source>%1 feedback</source>
+        <translation>%1 पर फ़ीडबैक</translation>
+    </message>
+    <message>
+        <source>We would really appreciate your feedback.</source>
+        <translation>हमें आपकी राय जानकर बहुत खुशी होगी।</translation>
+    </message>
+    <message>
+        <source>What did you like or dislike?</source>
+        <translation>आपको क्या पसंद आया और क्या नहीं?</translation>
+    </message>
+    <message>
+        <source>Include my e-mail:</source>
+        <translation>मेरा ई-मेल भी भेजें:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>भेजें</translation>
+    </message>
+    <message>
+        <source>I like it!</source>
+        <translation>मुझे पसंद है!</translation>
+    </message>
+    <message>
+        <source>I dislike it!</source>
+        <translation>मुझे पसंद नहीं है!</translation>
+    </message>
+    <message>
+        <source>Invalid e-mail address!</source>
+        <translation>अमान्य ई-मेल पता!</translation>
+    </message>
+    <message>
+        <source>Your feedback is received.</source>
+        <translation>आपका फ़ीडबैक मिल गया है।</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>धन्यवाद!</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Your feedback could not be delivered.</source>
+        <translation>कुछ गड़बड़ हो गई। आपका फ़ीडबैक नहीं भेजा जा सका।</translation>
+    </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation>कृपया बाद में फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>भेज दिया गया</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>विफल</translation>
+    </message>
+</context>
+<context>
+    <name>TNewVer</name>
+    <message>
+        <source>UPDATE AVAILABLE</source>
+        <translation>अपडेट उपलब्ध है</translation>
+    </message>
+    <message>
+        <source>Click to download %1 %2</source>
+        <translation>%1 %2 डाउनलोड करने के लिए क्लिक करें</translation>
+    </message>
+</context>
+</TS>

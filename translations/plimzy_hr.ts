@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hr">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A keyboard toy for babies and toddlers. Every key shows a big bright letter with a sound,
+a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt+F4 leaves.</source>
+        <translation>Igračka s tipkovnicom za bebe i malu djecu. Svaka tipka prikazuje veliko, šareno slovo uz zvuk,
+svaki klik mišem zvjezdicu koja skakuće. Ctrl+M skriva izbornik, Ctrl+S traku stanja; Alt+F4 izlazi.</translation>
+    </message>
+    <message>
+        <source>Shows this help and leaves.</source>
+        <translation>Prikazuje ovu pomoć i izlazi.</translation>
+    </message>
+    <message>
+        <source>Shows the version and leaves.</source>
+        <translation>Prikazuje verziju i izlazi.</translation>
+    </message>
+    <message>
+        <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>Plimzy treba grafičku sesiju: pokrenite ga iz radne površine X11 ili Wayland (nije postavljena ni varijabla DISPLAY ni WAYLAND_DISPLAY).</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About %1</source>
+        <translation>O programu %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Informacije</translation>
+    </message>
+    <message>
+        <source>Credits...</source>
+        <translation>Zasluge...</translation>
+    </message>
+    <message>
+        <source>How to uninstall...</source>
+        <translation>Kako deinstalirati...</translation>
+    </message>
+    <message>
+        <source>License...</source>
+        <translation>Licencija...</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licencija</translation>
+    </message>
+    <message>
+        <source>File not found!</source>
+        <translation>Datoteka nije pronađena!</translation>
+    </message>
+</context>
+<context>
+    <name>TAppForm</name>
+    <message>
+        <source>EXIT: Alt+F4</source>
+        <translation>IZLAZ: Alt+F4</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Izlaz</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Prikaz</translation>
+    </message>
+    <message>
+        <source>Menu	Ctrl+M</source>
+        <translation>Izbornik	Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Statusbar	Ctrl+S</source>
+        <translation>Traka stanja	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoć</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Pomoć na internetu</translation>
+    </message>
+    <message>
+        <source>Send Feedback...</source>
+        <translation>Pošalji povratne informacije...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>O programu...</translation>
+    </message>
+    <message>
+        <source>Keys not locked</source>
+        <translation>Tipke nisu zaključane</translation>
+    </message>
+    <message>
+        <source>Speak Letters</source>
+        <translation>Izgovaraj slova</translation>
+    </message>
+    <message>
+        <source>Letters cannot speak: the speech engine eSpeak NG or its voice data (package espeak-ng-data) is not installed.</source>
+        <translation>Slova ne mogu govoriti: sintetizator govora eSpeak NG ili njegovi glasovni podaci (paket espeak-ng-data) nisu instalirani.</translation>
+    </message>
+    <message>
+        <source>Letters cannot speak: the speech engine has no voice for this language.</source>
+        <translation>Slova ne mogu govoriti: sintetizator govora nema glas za ovaj jezik.</translation>
+    </message>
+</context>
+<context>
+    <name>TFeedbackForm</name>
+    <message>
+        <source>%1 feedback</source>
+        <translation>%1 – povratne informacije</translation>
+    </message>
+    <message>
+        <source>We would really appreciate your feedback.</source>
+        <translation>Jako nas zanima vaše mišljenje.</translation>
+    </message>
+    <message>
+        <source>What did you like or dislike?</source>
+        <translation>Što vam se svidjelo, a što ne?</translation>
+    </message>
+    <message>
+        <source>Include my e-mail:</source>
+        <translation>Priloži moju e-poštu:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Pošalji</translation>
+    </message>
+    <message>
+        <source>I like it!</source>
+        <translation>Sviđa mi se!</translation>
+    </message>
+    <message>
+        <source>I dislike it!</source>
+        <translation>Ne sviđa mi se!</translation>
+    </message>
+    <message>
+        <source>Invalid e-mail address!</source>
+        <translation>Neispravna adresa e-pošte!</translation>
+    </message>
+    <message>
+        <source>Your feedback is received.</source>
+        <translation>Vaše povratne informacije su primljene.</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Hvala!</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Your feedback could not be delivered.</source>
+        <translation>Nešto je pošlo po zlu. Vaše povratne informacije nije bilo moguće poslati.</translation>
+    </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation>Pokušajte ponovno kasnije.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Poslano</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Pogreška</translation>
+    </message>
+</context>
+<context>
+    <name>TNewVer</name>
+    <message>
+        <source>UPDATE AVAILABLE</source>
+        <translation>DOSTUPNO AŽURIRANJE</translation>
+    </message>
+    <message>
+        <source>Click to download %1 %2</source>
+        <translation>Kliknite za preuzimanje %1 %2</translation>
+    </message>
+</context>
+</TS>
