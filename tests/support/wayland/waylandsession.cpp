@@ -456,6 +456,9 @@ bool WaylandSession::startDesktopBus()
     environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH", QStringLiteral("/usr/bin:/bin")));
     environment.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("runtime")));
+    // The services it starts (dconf's, which keeps the settings) see the folders the
+    // session's programs do.
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
     m_bus = new QProcess;
     adopt(m_bus);
     m_bus->setProcessEnvironment(environment);
