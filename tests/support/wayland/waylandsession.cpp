@@ -880,6 +880,11 @@ QString WaylandSession::focusedTitle() const
     return focusedWindow().value(QStringLiteral("name")).toString();
 }
 
+bool WaylandSession::focusedIsFullScreen() const
+{
+    return focusedWindow().value(QStringLiteral("fullscreen_mode")).toInt() != 0;
+}
+
 bool WaylandSession::waitForFocus(const QString &app, int timeoutMs) const
 {
     return waitUntil([&] { return focusedApp() == app; }, timeoutMs);

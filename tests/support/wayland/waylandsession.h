@@ -110,6 +110,8 @@ public:
     // The title of the window that has sway's focus, empty when none.
     QString focusedTitle() const;
     bool waitForFocus(const QString &app, int timeoutMs = 10000) const;
+    // Whether the window that has sway's focus is full screen.
+    bool focusedIsFullScreen() const;
     // A picture of the whole output, null when grim failed.
     QImage screenshot() const;
 
