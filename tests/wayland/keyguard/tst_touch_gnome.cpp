@@ -18,7 +18,7 @@
 
 namespace {
 
-enum class Over { Toy, OtherWindow, AfterTheToy };
+enum class Over { Toy, OtherWindow, OverTheToy, AfterTheToy };
 enum class Gesture { ThreeUp, ThreeSideways, EdgeDrag };
 
 const QRegularExpression Asked(
@@ -160,8 +160,9 @@ void TestTouchGnome::gestures_data()
 {
     QTest::addColumn<Over>("over");
     QTest::addColumn<Gesture>("gesture");
-    const std::pair<const char *, Over> places[] = { { "toy", Over::Toy },
-        { "other window", Over::OtherWindow }, { "after the toy", Over::AfterTheToy } };
+    const std::pair<const char *, Over> places[]
+        = { { "toy", Over::Toy }, { "other window", Over::OtherWindow },
+              { "other window over the toy", Over::OverTheToy }, { "after the toy", Over::AfterTheToy } };
     const std::pair<const char *, Gesture> gestures[] = { { "three fingers up", Gesture::ThreeUp },
         { "three fingers sideways", Gesture::ThreeSideways }, { "edge drag down", Gesture::EdgeDrag } };
     for (const auto &[place, over] : places)
@@ -171,8 +172,8 @@ void TestTouchGnome::gestures_data()
 
 // Over the toy nothing escapes: no overview, the keyboard stays, the letter typed after the
 // gesture reaches the toy, and the toy is never taken out of full screen (it would ask for it
-// again). Over another program's window, and over the same window once the toy has ended,
-// every gesture still works.
+// again). Over another program's window, also while the toy plays behind it, and over the
+// same window once the toy has ended, every gesture still works.
 void TestTouchGnome::gestures()
 {
     QFETCH(Over, over);
@@ -198,6 +199,8 @@ void TestTouchGnome::gestures()
         return;
     }
 
+    if (over == Over::OverTheToy)
+        QVERIFY2(startToy(), qPrintable(toyLog().right(2000)));
     QVERIFY(startBystander());
     if (over == Over::AfterTheToy) {
         QVERIFY2(startToy(), qPrintable(toyLog().right(2000)));
