@@ -6,6 +6,7 @@
 #include "backgroundwork.h"
 #include "checkstate.h"
 #include "feedbackform.h"
+#include "gnomegesturelock.h"
 #include "keyboardguard.h"
 #include "keyboardhook.h"
 #include "letterlabel.h"
@@ -42,6 +43,9 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTouchEvent>
+#include <algorithm>
+#include <cstdio>
 
 TAppForm::TAppForm(const QString &executablePath, const QString &makerHost, QWidget *parent)
     : QMainWindow(parent)
@@ -84,6 +88,7 @@ void TAppForm::createComponents()
     // screen, so no screen-sized copy of the background is kept.
     m_ui->Image1->installEventFilter(this);
     m_ui->Image1->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_ui->Image1->setAttribute(Qt::WA_AcceptTouchEvents);
     m_ui->client->installEventFilter(this);
 
     auto *panel = new QLabel(tr("EXIT: Alt+F4"), m_ui->StatusBar2);
@@ -100,6 +105,24 @@ void TAppForm::createComponents()
         m_ui->StatusBar2->setFixedHeight(m_ui->StatusBar2->minimumHeight() + taller);
     m_lockWatch = new LockWatch(this);
     connect(m_lockWatch, &LockWatch::heldChanged, this, &TAppForm::showLock);
+    m_touchNotLocked = new QLabel(
+        QStringLiteral("<a href=\"#\">%1</a>").arg(tr("Touch not locked").toHtmlEscaped()), m_ui->StatusBar2);
+    m_touchNotLocked->setObjectName(QStringLiteral("touchNotLocked"));
+    m_touchNotLocked->hide();
+    m_ui->StatusBar2->addWidget(m_touchNotLocked);
+    connect(m_touchNotLocked, &QLabel::linkActivated, this, &TAppForm::explainGestureLock);
+    m_gestureLock = new GnomeGestureLock(this);
+    m_gestureLock->setObjectName(QStringLiteral("gestureLock"));
+    connect(m_gestureLock, &GnomeGestureLock::stateChanged, this, &TAppForm::showGestureLock);
+
+    m_fullScreenAgain = new QTimer(this);
+    m_fullScreenAgain->setSingleShot(true);
+    connect(m_fullScreenAgain, &QTimer::timeout, this, [this] {
+        if (isFullScreen() || isMinimized() || !isVisible())
+            return;
+        m_fullScreenAsked.start();
+        setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
+    });
 
     // The picture is drawn from its top-left corner and clipped to the control, never scaled.
     m_ui->Image2->setMovie(new QMovie(QStringLiteral(":/images/stamp.gif"), QByteArray(), m_ui->Image2));
@@ -178,6 +201,7 @@ void TAppForm::FormCreate(const QString &executablePath)
     if (QScreen *screen = this->screen())
         setGeometry(screen->geometry());
     setWindowState(Qt::WindowFullScreen);
+    m_playsFullScreen = true;
 }
 
 void TAppForm::showEvent(QShowEvent *event)
@@ -195,6 +219,67 @@ void TAppForm::FormShow()
 void TAppForm::showLock(bool held)
 {
     m_notLocked->setVisible(!held);
+}
+
+void TAppForm::showGestureLock()
+{
+    using State = GnomeGestureLock::State;
+    const State state = m_gestureLock->state();
+    const bool notLocked = state != State::NotGnome && state != State::Held;
+    // Also on the terminal, as for the keys: whoever started the toy from one reads it there.
+    if (notLocked && m_touchNotLocked->isHidden())
+        std::fputs("touch gestures are not locked on this desktop\n", stderr);
+    m_touchNotLocked->setVisible(notLocked);
+}
+
+// The extension is turned on only when the parent says so here; No is the default, so keys a
+// child mashes into the question leave it off.
+void TAppForm::explainGestureLock()
+{
+    const QString title = QCoreApplication::applicationName();
+    switch (m_gestureLock->state()) {
+    case GnomeGestureLock::State::Disabled:
+        if (QMessageBox::question(this, title,
+                tr("Plimzy's GNOME extension stops the desktop's finger gestures (swipes, the drag "
+                   "from the top edge) while the toy plays. Turn it on?"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes)
+            m_gestureLock->enable();
+        break;
+    case GnomeGestureLock::State::Unknown:
+        QMessageBox::information(this, title,
+            tr("GNOME does not know Plimzy's extension: it is not installed, or GNOME sees it only "
+               "after the next login."));
+        break;
+    case GnomeGestureLock::State::Failing:
+        QMessageBox::information(this, title,
+            tr("Plimzy's GNOME extension cannot hold the finger gestures of this GNOME version."));
+        break;
+    case GnomeGestureLock::State::NotGnome:
+    case GnomeGestureLock::State::Held:
+        break;
+    }
+}
+
+// A desktop may take the window out of full screen on its own (GNOME's drag down from the top
+// edge): a child would then have the desktop's panels a tap away, so the window asks for full
+// screen again at once. Not faster than once a second, so a desktop that keeps refusing is
+// not asked as fast as it answers.
+void TAppForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_playsFullScreen && !isFullScreen() && !isMinimized()
+        && isVisible())
+        keepFullScreen();
+}
+
+void TAppForm::keepFullScreen()
+{
+    constexpr qint64 GapMs = 1000;
+    if (m_fullScreenAgain->isActive())
+        return;
+    const qint64 since = m_fullScreenAsked.isValid() ? m_fullScreenAsked.elapsed() : GapMs;
+    m_fullScreenAgain->start(int(std::max<qint64>(0, GapMs - since)));
 }
 
 void TAppForm::closeEvent(QCloseEvent *event)
@@ -231,6 +316,15 @@ bool TAppForm::eventFilter(QObject *watched, QEvent *event)
             m_speech->allowPreparation();
         } else if (event->type() == QEvent::MouseButtonPress)
             Image1MouseDown();
+        else if (event->type() == QEvent::TouchBegin || event->type() == QEvent::TouchUpdate) {
+            // Every finger put down stamps, as a press does. Taken here, the touch makes no
+            // mouse press of its own.
+            for (const QEventPoint &point : static_cast<QTouchEvent *>(event)->points())
+                if (point.state() == QEventPoint::Pressed)
+                    stampAt(point.globalPosition().toPoint());
+            event->accept();
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -361,12 +455,18 @@ void TAppForm::YokEt(qint64 kacinciyi)
 
 void TAppForm::Image1MouseDown()
 {
-    TimerClick->stop();
-    // The window covers its screen from the screen's top-left corner, so the pointer's
-    // position on that screen serves as the position in the client area (the menu bar's
-    // height is the picture's designed offset below the pointer).
     const QScreen *screen = this->screen();
-    const QPoint p = screen ? QCursor::pos(screen) - screen->geometry().topLeft() : QCursor::pos();
+    stampAt(screen ? QCursor::pos(screen) : QCursor::pos());
+}
+
+void TAppForm::stampAt(const QPoint &place)
+{
+    TimerClick->stop();
+    // The window covers its screen from the screen's top-left corner, so the position on that
+    // screen serves as the position in the client area (the menu bar's height is the
+    // picture's designed offset below the pointer).
+    const QScreen *screen = this->screen();
+    const QPoint p = screen ? place - screen->geometry().topLeft() : place;
     m_ui->Image2->move(stampPlace(p.x(), m_ui->Image2->width(), m_ui->client->width()),
         stampPlace(p.y(), m_ui->Image2->height(), m_ui->client->height()));
     m_ui->Image2->show();

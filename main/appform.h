@@ -1,6 +1,7 @@
 #pragma once
 #include "appidentity.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
 #include <memory>
@@ -10,6 +11,7 @@ class BackgroundWork;
 class CheckState;
 class QLabel;
 class QTimer;
+class GnomeGestureLock;
 class LetterLooks;
 class LetterSpeech;
 class LockWatch;
@@ -59,6 +61,9 @@ public:
     void TileImage();
 
     void Image1MouseDown();
+    // A finger put on the picture stamps it where the finger is (position on the window's
+    // screen, as for the pointer).
+    void stampAt(const QPoint &place);
     void TimerClickTimer();
     void TimerCheckerTimer();
 
@@ -76,6 +81,7 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool focusNextPrevChild(bool next) override;
@@ -90,6 +96,9 @@ private:
     void alignClient();
     void paintBackground(const QRect &area);
     void showLock(bool held);
+    void showGestureLock();
+    void explainGestureLock();
+    void keepFullScreen();
     void createSpeech();
 
     // The designed components (appform.ui), named as in the window's layout; tests find them
@@ -98,6 +107,15 @@ private:
     // The status bar's second panel, there only while the system keys are not locked.
     QLabel *m_notLocked = nullptr;
     LockWatch *m_lockWatch = nullptr;
+    // Beside it while GNOME's finger gestures are not held; a click explains and offers to
+    // turn the toy's GNOME extension on.
+    QLabel *m_touchNotLocked = nullptr;
+    GnomeGestureLock *m_gestureLock = nullptr;
+    // Whether the window plays full screen (not when its version block could not be read),
+    // and when it last asked for that again after the desktop took it away.
+    bool m_playsFullScreen = false;
+    QElapsedTimer m_fullScreenAsked;
+    QTimer *m_fullScreenAgain = nullptr;
     MediaPlayer *MediaPlayer1 = nullptr;
     // Letters said by name instead of a sound, when the parent chose so.
     LetterSpeech *m_speech = nullptr;

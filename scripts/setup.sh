@@ -31,8 +31,9 @@ test_packages=(
   xvfb xauth openbox xdotool x11-utils x11-xserver-utils xterm imagemagick  # X11 end-to-end tests
   sway wtype grim passwd  # Wayland end-to-end tests (passwd: useradd for sway's unprivileged user)
   # the same on GNOME (gnome-shell and bare mutter, keys through mutter's remote-desktop
-  # D-Bus interface) and KDE (kwin, keys through its fake-input protocol)
-  gnome-shell mutter python3-dbus kwin-wayland plasma-wayland-protocols
+  # D-Bus interface) and KDE (kwin, keys through its fake-input protocol); gsettings turns
+  # the toy's GNOME extension on for the touch tests
+  gnome-shell mutter python3-dbus libglib2.0-bin kwin-wayland plasma-wayland-protocols
   dpkg-dev file lintian desktop-file-utils appstream man-db  # install and package checks
   # faces for the letters the DejaVu fonts lack, to see every language's letters drawn: Devanagari
   # (Noto core) and Chinese, Japanese kana and Korean Hangul (Noto CJK); a parent's desktop has its own

@@ -123,6 +123,22 @@ y un clic del ratón, una estrella que rebota. Ctrl+M oculta el menú y Ctrl+S, 
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>Las letras no pueden hablar: el sintetizador de voz no tiene ninguna voz para este idioma.</translation>
     </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -123,6 +123,22 @@ un clic de souris une étoile qui rebondit. Ctrl+M masque le menu, Ctrl+S la bar
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>Les lettres ne peuvent pas parler : la synthèse vocale n’a pas de voix pour cette langue.</translation>
     </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -123,6 +123,22 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>Буквы не могут говорить: у синтезатора речи нет голоса для этого языка.</translation>
     </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -72,6 +75,9 @@ private slots:
             QTest::addRow("manual page %s", language)
                 << QStringLiteral("share/man/%1/man6/plimzy.6.gz").arg(QLatin1String(language));
         QTest::newRow("scalable icon") << "share/icons/hicolor/scalable/apps/plimzy.svg";
+        QTest::newRow("GNOME extension") << "share/gnome-shell/extensions/plimzy@briskel.com/extension.js";
+        QTest::newRow("GNOME extension data")
+            << "share/gnome-shell/extensions/plimzy@briskel.com/metadata.json";
         for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
             QTest::addRow("icon %d", size)
                 << QStringLiteral("share/icons/hicolor/%1x%1/apps/plimzy.png").arg(size);
@@ -89,6 +95,15 @@ private slots:
         }
         if (path.endsWith(QLatin1String("/plimzy")))
             QVERIFY(file.isExecutable());
+        if (path.endsWith(QLatin1String("metadata.json"))) {
+            // GNOME Shell loads an extension only from the folder named after its uuid, and only
+            // on the shell versions it names (Debian 12 runs 43).
+            QFile data(file.filePath());
+            QVERIFY(data.open(QIODevice::ReadOnly));
+            const QJsonObject metadata = QJsonDocument::fromJson(data.readAll()).object();
+            QCOMPARE(metadata.value(QStringLiteral("uuid")).toString(), file.dir().dirName());
+            QVERIFY(metadata.value(QStringLiteral("shell-version")).toArray().contains(QStringLiteral("43")));
+        }
     }
 
     void versionAndHelpWithoutDisplay()

@@ -14,16 +14,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMovie>
+#include <QPointingDevice>
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <QtEndian>
 #include <QtTest>
 #include <memory>
@@ -583,6 +586,75 @@ private slots:
         QVERIFY2(clock.elapsed() >= 2700, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(part<QLabel>(form.get(), "Image2")->movie()->state(), QMovie::NotRunning);
         QVERIFY(!part<QTimer>(form.get(), "TimerClick")->isActive());
+    }
+
+    void aTapStampsAsAPressDoes_data()
+    {
+        // Negative coordinates count back from the client area's right or bottom edge.
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("near the top-left corner") << QPoint(20, 20);
+        QTest::newRow("middle") << QPoint(300, 250);
+        QTest::newRow("near the bottom-right corner") << QPoint(-30, -30);
+    }
+
+    // A finger on the picture stamps it where the finger is, with the pointer elsewhere.
+    void aTapStampsAsAPressDoes()
+    {
+        QFETCH(QPoint, place);
+        QWidget *client = form->clientArea();
+        const QPoint at(place.x() < 0 ? client->width() + place.x() : place.x(),
+            place.y() < 0 ? client->height() + place.y() : place.y());
+        auto *picture = part<QLabel>(form.get(), "Image1");
+        auto *stamp = part<QLabel>(form.get(), "Image2");
+        clickAt(at);
+        const QPoint pressed = stamp->pos();
+        form->TimerClickTimer();
+        QVERIFY(stamp->isHidden());
+
+        QCursor::setPos(client->mapToGlobal(QPoint(client->width() / 2 + 7, 3)));
+        static QPointingDevice *finger = QTest::createTouchDevice();
+        const QPoint onPicture = picture->mapFrom(client, at);
+        QTest::touchEvent(form.get(), finger).press(0, onPicture, picture);
+        QVERIFY(stamp->isVisible());
+        QCOMPARE(stamp->pos(), pressed);
+        QVERIFY(part<QTimer>(form.get(), "TimerClick")->isActive());
+        QVERIFY(stamp->movie() && stamp->movie()->state() == QMovie::Running);
+        QTest::touchEvent(form.get(), finger).release(0, onPicture, picture);
+    }
+
+    // The desktop takes the window out of full screen (GNOME's drag from the top edge): the
+    // window asks for it again at once, and a desktop that does it again within a second is
+    // asked again a second after the last time.
+    void fullScreenTakenAwayIsAskedForAgain()
+    {
+        QVERIFY(form->isFullScreen());
+        // When the window last left and entered full screen, in ms since the watch began.
+        struct Watch : QObject
+        {
+            QElapsedTimer clock;
+            qint64 left = -1;
+            qint64 back = -1;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::WindowStateChange)
+                    (static_cast<QWidget *>(watched)->isFullScreen() ? back : left) = clock.elapsed();
+                return false;
+            }
+        } watch;
+        watch.clock.start();
+        form->installEventFilter(&watch);
+        // As the desktop does it: the platform window's state, which Qt hands to the widget.
+        form->windowHandle()->setWindowStates(Qt::WindowNoState);
+        QTRY_VERIFY_WITH_TIMEOUT(watch.left >= 0 && watch.back >= watch.left, 300);
+        QTest::qWait(50); // the platform's echo of the window's own request comes and goes
+        QVERIFY(form->isFullScreen());
+
+        watch.left = watch.back = -1;
+        form->windowHandle()->setWindowStates(Qt::WindowNoState);
+        QTRY_VERIFY_WITH_TIMEOUT(watch.left >= 0, 300);
+        QTRY_VERIFY_WITH_TIMEOUT(watch.back >= watch.left, 2000);
+        QVERIFY2(watch.back - watch.left >= 600, qPrintable(QString::number(watch.back - watch.left)));
+        QVERIFY(form->isFullScreen());
     }
 
     void pressesOnALetterOrThePictureDoNothing()

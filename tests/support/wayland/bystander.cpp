@@ -1,5 +1,7 @@
 // Another program's window beside the toy in the desktop tests: an ordinary window that says
-// on standard output when it gets the keyboard ("active") and loses it ("inactive").
+// on standard output when it gets the keyboard ("active") and loses it ("inactive"). With
+// --full-screen it covers the screen, and says "windowed" when the desktop takes it out of full
+// screen.
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -16,6 +18,10 @@ protected:
             std::puts(event->type() == QEvent::WindowActivate ? "active" : "inactive");
             std::fflush(stdout);
         }
+        if (event->type() == QEvent::WindowStateChange && !isFullScreen()) {
+            std::puts("windowed");
+            std::fflush(stdout);
+        }
         return QWidget::event(event);
     }
 };
@@ -29,6 +35,9 @@ int main(int argc, char *argv[])
     Bystander window;
     window.setWindowTitle(QStringLiteral("bystander"));
     window.resize(400, 300);
-    window.show();
+    if (QCoreApplication::arguments().contains(QStringLiteral("--full-screen")))
+        window.showFullScreen();
+    else
+        window.show();
     return app.exec();
 }

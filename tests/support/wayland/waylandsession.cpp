@@ -86,10 +86,25 @@ const QStringList Modifiers { QStringLiteral("shift"), QStringLiteral("ctrl"), Q
 } // namespace
 
 WaylandSession::WaylandSession(const QString &config, Compositor compositor, int outputs)
+    : WaylandSession(config, compositor, outputs, nullptr)
+{
+}
+
+WaylandSession::WaylandSession(const GnomeTouch &touch)
+    : WaylandSession(QString(), Compositor::GnomeShell, 1, &touch)
+{
+}
+
+WaylandSession::WaylandSession(
+    const QString &config, Compositor compositor, int outputs, const GnomeTouch *touch)
     // In /tmp whatever TMPDIR says: the session's user must be able to reach it.
     : m_dir(QStringLiteral("/tmp/plimzy-wayland-XXXXXX"))
 {
     m_compositor = compositor;
+    if (touch) {
+        m_touch = true;
+        m_gnomeTouch = *touch;
+    }
     if (!m_dir.isValid()) {
         m_error = QStringLiteral("no temporary folder for the session");
         return;
@@ -97,7 +112,7 @@ WaylandSession::WaylandSession(const QString &config, Compositor compositor, int
     if (!chooseUser() || !makeFolders())
         return;
     if (compositor != Compositor::Sway) {
-        if (!startDesktopBus() || !startCompositor())
+        if (!startDesktopBus() || (m_touch && !prepareTouch()) || !startCompositor())
             return;
         m_ready = true;
         if (!startKeyHelper() || (compositor == Compositor::GnomeShell && !leaveOverview())) {
@@ -330,6 +345,12 @@ QProcess *WaylandSession::start(
 {
     if (!m_ready)
         return nullptr;
+    return launch(program, arguments, extra);
+}
+
+QProcess *WaylandSession::launch(
+    const QString &program, const QStringList &arguments, const QProcessEnvironment &extra)
+{
     // A program the session's user cannot run where it is runs from a copy in the session's
     // folder: the build tree, like any folder of the test's own user, may sit where that user
     // cannot enter (a clone in a private temporary folder). Programs named alone come from
@@ -435,6 +456,9 @@ bool WaylandSession::startDesktopBus()
     environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH", QStringLiteral("/usr/bin:/bin")));
     environment.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("runtime")));
+    // The services it starts (dconf's, which keeps the settings) see the folders the
+    // session's programs do.
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
     m_bus = new QProcess;
     adopt(m_bus);
     m_bus->setProcessEnvironment(environment);
@@ -450,6 +474,55 @@ bool WaylandSession::startDesktopBus()
     if (m_busAddress.isEmpty()) {
         m_error = QStringLiteral("no D-Bus session bus: ")
             + QString::fromLocal8Bit(m_bus->readAllStandardError());
+        return false;
+    }
+    return true;
+}
+
+bool WaylandSession::prepareTouch()
+{
+    if (!m_gnomeTouch.extension.isEmpty()) {
+        // A copy the session's user can read, where the shell looks: XDG_DATA_DIRS names the
+        // session's data folder first.
+        const QDir from(m_gnomeTouch.extension);
+        const QString uuid = from.dirName();
+        const QDir data(m_dir.filePath(QStringLiteral("data")));
+        const QString relative = QStringLiteral("gnome-shell/extensions/") + uuid;
+        if (!data.mkpath(relative)) {
+            m_error = QStringLiteral("could not make the extensions folder");
+            return false;
+        }
+        QStringList owned { data.path(), data.filePath(QStringLiteral("gnome-shell")),
+            data.filePath(QStringLiteral("gnome-shell/extensions")), data.filePath(relative) };
+        for (const QString &name : from.entryList(QDir::Files)) {
+            const QString target = data.filePath(relative + QLatin1Char('/') + name);
+            if (!QFile::copy(from.filePath(name), target)) {
+                m_error = QStringLiteral("could not copy the extension's %1").arg(name);
+                return false;
+            }
+            owned << target;
+        }
+        if (m_switchUser)
+            for (const QString &path : owned)
+                if (::chown(QFile::encodeName(path).constData(), m_uid, m_gid) != 0) {
+                    m_error = QStringLiteral("could not hand %1 to the session's user").arg(path);
+                    return false;
+                }
+        if (m_gnomeTouch.enabled
+            && !runEarly(QStringLiteral("gsettings"),
+                { QStringLiteral("set"), QStringLiteral("org.gnome.shell"),
+                    QStringLiteral("enabled-extensions"), QStringLiteral("['%1']").arg(uuid) })
+                    .ok) {
+            m_error = QStringLiteral("could not turn the extension on with gsettings");
+            return false;
+        }
+    }
+    // mutter streams the screen through PipeWire, which must be there before the shell.
+    if (!launch(QStringLiteral("pipewire"), {}, {})
+        || !waitUntil(
+            [this] { return QFileInfo::exists(m_dir.filePath(QStringLiteral("runtime/pipewire-0"))); },
+            10000)) {
+        m_error = QStringLiteral("PipeWire did not start in the session");
         return false;
     }
     return true;
@@ -476,6 +549,9 @@ bool WaylandSession::startCompositor()
             QStringLiteral("--wayland-display"), m_socket };
         // gnome-shell wants a system bus as well; the session's serves.
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_busAddress);
+        if (m_touch)
+            environment.insert(QStringLiteral("XDG_DATA_DIRS"),
+                m_dir.filePath(QStringLiteral("data")) + QStringLiteral(":/usr/local/share:/usr/share"));
         break;
     case Compositor::KWin:
         // The installed binary carries a file capability, which exec refuses in a
@@ -545,6 +621,8 @@ bool WaylandSession::startKeyHelper()
         if (!waitForBusName(RemoteDesktop))
             return false;
         arguments << copyIntoSession(QStringLiteral(PLIMZY_MUTTER_KEYS));
+        if (m_touch)
+            arguments << QStringLiteral("--touch");
         // The system's, which has the D-Bus module (PATH may name another first).
         program = QStringLiteral("/usr/bin/python3");
     }
@@ -599,27 +677,33 @@ bool WaylandSession::waitForBusName(const QString &name)
     return false;
 }
 
+QByteArray WaylandSession::gdbus(const QStringList &arguments) const
+{
+    const Result result = run(QStringLiteral("gdbus"), arguments);
+    return result.ok ? result.out.trimmed() : QByteArray();
+}
+
+bool WaylandSession::overviewActive() const
+{
+    return gdbus({ QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+               QStringLiteral("org.gnome.Shell"), QStringLiteral("--object-path"),
+               QStringLiteral("/org/gnome/Shell"), QStringLiteral("--method"),
+               QStringLiteral("org.freedesktop.DBus.Properties.Get"), QStringLiteral("org.gnome.Shell"),
+               QStringLiteral("OverviewActive") })
+        == "(<true>,)";
+}
+
 bool WaylandSession::leaveOverview()
 {
-    const auto overviewActive = [this] {
-        const Result result = run(QStringLiteral("gdbus"),
-            { QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
-                QStringLiteral("org.gnome.Shell"), QStringLiteral("--object-path"),
-                QStringLiteral("/org/gnome/Shell"), QStringLiteral("--method"),
-                QStringLiteral("org.freedesktop.DBus.Properties.Get"), QStringLiteral("org.gnome.Shell"),
-                QStringLiteral("OverviewActive") });
-        return result.ok ? result.out.trimmed() : QByteArray();
-    };
     if (!waitForBusName(QStringLiteral("org.gnome.Shell")))
         return false;
     // gnome-shell opens its overview once it has started; Escape leaves it.
-    if (!waitUntil([&] { return overviewActive() == "(<true>,)"; }, ServiceWaitMs)) {
+    if (!waitUntil([&] { return overviewActive(); }, ServiceWaitMs)) {
         m_error = QStringLiteral("gnome-shell did not open its overview within %1 s of its start")
                       .arg(ServiceWaitMs / 1000);
         return false;
     }
-    if (!key(QStringLiteral("Escape"))
-        || !waitUntil([&] { return overviewActive() == "(<false>,)"; }, ServiceWaitMs)) {
+    if (!key(QStringLiteral("Escape")) || !waitUntil([&] { return !overviewActive(); }, ServiceWaitMs)) {
         m_error = QStringLiteral("gnome-shell's overview did not close on Escape within %1 s")
                       .arg(ServiceWaitMs / 1000);
         return false;
@@ -638,9 +722,15 @@ void WaylandSession::stop(QProcess *process, int timeoutMs)
 WaylandSession::Result WaylandSession::run(
     const QString &program, const QStringList &arguments, int timeoutMs) const
 {
-    Result result;
     if (!m_ready)
-        return result;
+        return {};
+    return runEarly(program, arguments, timeoutMs);
+}
+
+WaylandSession::Result WaylandSession::runEarly(
+    const QString &program, const QStringList &arguments, int timeoutMs) const
+{
+    Result result;
     QProcess process;
     adopt(&process);
     process.setProcessEnvironment(environment());
@@ -699,9 +789,28 @@ bool WaylandSession::keyByCodes(const QString &combination) const
         line += QByteArray::number(code) + ' ';
     for (auto it = codes.crbegin(); it != codes.crend(); ++it)
         line += QByteArray::number(-*it) + ' ';
-    line += '\n';
+    return tellKeyHelper(line);
+}
+
+bool WaylandSession::swipe(int fingers, const QPoint &from, const QPoint &by) const
+{
+    if (!m_touch)
+        return false;
+    return tellKeyHelper(QStringLiteral("swipe %1 %2 %3 %4 %5")
+                             .arg(fingers)
+                             .arg(from.x())
+                             .arg(from.y())
+                             .arg(by.x())
+                             .arg(by.y())
+                             .toLatin1());
+}
+
+bool WaylandSession::tellKeyHelper(const QByteArray &line) const
+{
+    if (!m_keyHelper)
+        return false;
     m_keyHelper->readAllStandardOutput();
-    m_keyHelper->write(line);
+    m_keyHelper->write(line + '\n');
     QByteArray out;
     QElapsedTimer clock;
     clock.start();
@@ -769,6 +878,11 @@ QString WaylandSession::focusedApp() const
 QString WaylandSession::focusedTitle() const
 {
     return focusedWindow().value(QStringLiteral("name")).toString();
+}
+
+bool WaylandSession::focusedIsFullScreen() const
+{
+    return focusedWindow().value(QStringLiteral("fullscreen_mode")).toInt() != 0;
 }
 
 bool WaylandSession::waitForFocus(const QString &app, int timeoutMs) const

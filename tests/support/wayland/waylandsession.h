@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QPoint>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,16 @@ public:
     {
     }
     WaylandSession(const QString &config, Compositor compositor, int outputs = 1);
+    // gnome-shell set up for touch: PipeWire runs in the session (mutter places touch points
+    // on a screen-cast stream), the extension in the folder `extension` (none when empty) is
+    // known to the shell, and is turned on before the shell starts when `enabled`, as after a
+    // parent turned it on.
+    struct GnomeTouch
+    {
+        QString extension;
+        bool enabled = true;
+    };
+    explicit WaylandSession(const GnomeTouch &touch);
     ~WaylandSession();
     WaylandSession(const WaylandSession &) = delete;
     WaylandSession &operator=(const WaylandSession &) = delete;
@@ -84,6 +95,14 @@ public:
     bool key(const QString &combination) const;
     // The Linux input event code of a key named as key() takes it (US layout), 0 if unknown.
     static int evdevCode(const QString &name);
+    // Fingers on the touch screen (sessions made with GnomeTouch): `fingers` put down 80 px
+    // apart side by side from `from`, moved together by `by` in small steps, lifted.
+    bool swipe(int fingers, const QPoint &from, const QPoint &by) const;
+    // Whether gnome-shell shows its overview.
+    bool overviewActive() const;
+    // gdbus with the arguments on the session's bus ("call", "--session", ...); its standard
+    // output, empty when it failed.
+    QByteArray gdbus(const QStringList &arguments) const;
     // The compositor's name, for messages.
     QString compositorName() const;
     // The app id (else the title) of the window that has sway's focus, empty when none.
@@ -91,6 +110,8 @@ public:
     // The title of the window that has sway's focus, empty when none.
     QString focusedTitle() const;
     bool waitForFocus(const QString &app, int timeoutMs = 10000) const;
+    // Whether the window that has sway's focus is full screen.
+    bool focusedIsFullScreen() const;
     // A picture of the whole output, null when grim failed.
     QImage screenshot() const;
 
@@ -101,7 +122,14 @@ private:
         QByteArray out;
         QByteArray err;
     };
+    WaylandSession(const QString &config, Compositor compositor, int outputs, const GnomeTouch *touch);
     Result run(const QString &program, const QStringList &arguments, int timeoutMs = 10000) const;
+    // run() and start() before the session is ready (for what the compositor needs first).
+    Result runEarly(const QString &program, const QStringList &arguments, int timeoutMs = 10000) const;
+    QProcess *launch(const QString &program, const QStringList &arguments, const QProcessEnvironment &extra);
+    // PipeWire and the extension, before gnome-shell starts.
+    bool prepareTouch();
+    bool tellKeyHelper(const QByteArray &line) const;
     // sway's node for the focused window, empty when no window has the focus.
     QJsonObject focusedWindow() const;
     bool chooseUser();
@@ -139,5 +167,7 @@ private:
     QString m_busAddress;
     QProcess *m_keyHelper = nullptr;
     QList<QProcess *> m_programs;
+    bool m_touch = false;
+    GnomeTouch m_gnomeTouch;
     QProcessEnvironment m_sanitizerOptions;
 };

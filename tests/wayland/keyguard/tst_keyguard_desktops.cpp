@@ -201,8 +201,9 @@ void TestKeyguardDesktops::systemKeysStayWithTheToy()
     QVERIFY(!bystanderHadTheKeyboardSince(mark));
     QCOMPARE(countInLog(Inactive), 0);
     QCOMPARE(m_toy->state(), QProcess::Running);
-    // The compositor offers the protocol, so the toy has nothing to say about it.
-    QVERIFY(!toyLog().contains(QLatin1String("not locked")));
+    // The compositor offers the protocol, so the toy has nothing to say about the keys (on
+    // GNOME it does say its touch lock is off: the extension is not in this session).
+    QVERIFY(!toyLog().contains(QLatin1String("system keys are not locked")));
 }
 
 void TestKeyguardDesktops::altF4EndsTheToy()

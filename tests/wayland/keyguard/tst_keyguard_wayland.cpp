@@ -30,6 +30,7 @@ private slots:
     void bindingsActWithoutTheToy();
     void toyHoldsTheSystemKeys();
     void toyEndsOnAltF4();
+    void fullScreenTakenAwayIsAskedForAgain();
 
 private:
     // Starts the toy, waits until it has sway's focus and has painted the letter of a typed
@@ -151,3 +152,16 @@ void TestKeyguardWayland::toyEndsOnAltF4()
 
 QTEST_GUILESS_MAIN(TestKeyguardWayland)
 #include "tst_keyguard_wayland.moc"
+
+// sway taking the play window out of full screen (as GNOME's edge drag does): the toy asks
+// for it again at once, and sway gives it.
+void TestKeyguardWayland::fullScreenTakenAwayIsAskedForAgain()
+{
+    QVERIFY(startToy());
+    QVERIFY(m_session->focusedIsFullScreen());
+    for (int time = 1; time <= 2; ++time) {
+        QVERIFY(m_session->sway(QStringLiteral("[app_id=\"%1\"] fullscreen disable").arg(ToyApp)));
+        QTRY_VERIFY_WITH_TIMEOUT(m_session->focusedIsFullScreen(), 3000);
+    }
+    QCOMPARE(m_session->focusedApp(), ToyApp);
+}
