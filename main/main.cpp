@@ -3,12 +3,14 @@
 #include "apptranslations.h"
 #include "commandline.h"
 #include "namedmutex.h"
+#include "nobrowsernotice.h"
 #include "powerkeyinhibitor.h"
 #include "sessionplatform.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QProcessEnvironment>
+#include <memory>
 #include <vector>
 
 int main(int argc, char *argv[])
@@ -56,6 +58,12 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/appicon.png")));
     AltF4Closer closer;
     app.installEventFilter(&closer);
+    // As the login screen's "Plimzy" session the toy is all there is: the play window covers
+    // every screen and holds the keys as anywhere else, and Alt+F4 ends the toy and with it
+    // the session. What it would hand to a browser is told to the parent instead.
+    std::unique_ptr<NoBrowserNotice> noBrowser;
+    if (isDedicatedSession(argc, argv))
+        noBrowser = std::make_unique<NoBrowserNotice>();
 
     // Quitting aborts an update check still waiting for the network, so nothing outlives exec().
     TAppForm form(QCoreApplication::applicationFilePath());
