@@ -2,6 +2,7 @@
 #include "appform.h"
 #include "apptranslations.h"
 #include "commandline.h"
+#include "focuskeeper.h"
 #include "namedmutex.h"
 #include "nobrowsernotice.h"
 #include "powerkeyinhibitor.h"
@@ -68,6 +69,14 @@ int main(int argc, char *argv[])
     // Quitting aborts an update check still waiting for the network, so nothing outlives exec().
     TAppForm form(QCoreApplication::applicationFilePath());
     form.show();
+    // On the bare X server of the X11 session no window manager hands out the focus: the toy
+    // takes it, and takes it back whenever one of its dialogs closes.
+    std::unique_ptr<FocusKeeper> focusKeeper;
+    if (noBrowser && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        focusKeeper = std::make_unique<FocusKeeper>(&form);
+        app.installEventFilter(focusKeeper.get());
+        form.activateWindow();
+    }
     // A child's hand on the power or sleep key must not end the parent's session; released
     // when the toy ends.
     PowerKeyInhibitor powerKeys;
