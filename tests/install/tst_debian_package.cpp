@@ -129,7 +129,9 @@ private slots:
                 "usr/share/metainfo/com.briskel.plimzy.metainfo.xml",
                 "usr/share/icons/hicolor/256x256/apps/plimzy.png",
                 "usr/share/icons/hicolor/scalable/apps/plimzy.svg", "usr/share/man/man6/plimzy.6.gz",
-                "usr/share/doc/plimzy/copyright", "usr/share/doc/plimzy/changelog.gz" })
+                "usr/share/xsessions/plimzy.desktop", "usr/share/wayland-sessions/plimzy.desktop",
+                "usr/share/plimzy/session.sway", "usr/share/doc/plimzy/copyright",
+                "usr/share/doc/plimzy/changelog.gz" })
             QTest::newRow(path) << QString::fromLatin1(path);
         QTest::newRow("network helper") << QStringLiteral("usr/" PLIMZY_INSTALL_LIBDIR "/plimzy/plimzy-post");
     }

@@ -66,6 +66,9 @@ private slots:
         QTest::newRow("network helper") << PLIMZY_INSTALL_LIBDIR "/plimzy/plimzy-post";
         QTest::newRow("licence") << "share/plimzy/license.txt";
         QTest::newRow("menu entry") << "share/applications/com.briskel.plimzy.desktop";
+        QTest::newRow("X11 session") << "share/xsessions/plimzy.desktop";
+        QTest::newRow("Wayland session") << "share/wayland-sessions/plimzy.desktop";
+        QTest::newRow("Wayland session's sway configuration") << "share/plimzy/session.sway";
         QTest::newRow("AppStream") << "share/metainfo/com.briskel.plimzy.metainfo.xml";
         QTest::newRow("manual page") << "share/man/man6/plimzy.6.gz";
         QTest::newRow("scalable icon") << "share/icons/hicolor/scalable/apps/plimzy.svg";
@@ -97,7 +100,9 @@ private slots:
 
         const ProgramRun help = runHeadless(executable(), { QStringLiteral("--help") });
         QCOMPARE(help.exitCode, 0);
-        QVERIFY2(help.out.contains("--version") && help.out.contains("Alt+F4"), help.out.constData());
+        QVERIFY2(help.out.contains("--version") && help.out.contains("--dedicated-session")
+                && help.out.contains("Alt+F4"),
+            help.out.constData());
     }
 
     // Started from a console with no desktop: one line and a failing status, no abort.
