@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -89,6 +90,13 @@ private slots:
         }
         if (path.endsWith(QLatin1String("/plimzy")))
             QVERIFY(file.isExecutable());
+        // sway is given its configuration where this install put it, not where the build
+        // was configured to go.
+        if (path.startsWith(QLatin1String("share/wayland-sessions/"))) {
+            QSettings entry(file.filePath(), QSettings::IniFormat);
+            QCOMPARE(entry.value(QStringLiteral("Desktop Entry/Exec")).toString(),
+                QStringLiteral("sway --config ") + installed(QStringLiteral("share/plimzy/session.sway")));
+        }
     }
 
     void versionAndHelpWithoutDisplay()
