@@ -56,10 +56,6 @@ QString versionText(const QString &executablePath)
               .arg(version & 0xFFFF);
 }
 
-} // namespace
-
-namespace {
-
 QStringList argumentList(int argc, char *argv[])
 {
     QStringList arguments;

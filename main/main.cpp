@@ -62,8 +62,9 @@ int main(int argc, char *argv[])
     // As the login screen's "Plimzy" session the toy is all there is: the play window covers
     // every screen and holds the keys as anywhere else, and Alt+F4 ends the toy and with it
     // the session. What it would hand to a browser is told to the parent instead.
+    const bool dedicatedSession = isDedicatedSession(argc, argv);
     std::unique_ptr<NoBrowserNotice> noBrowser;
-    if (isDedicatedSession(argc, argv))
+    if (dedicatedSession)
         noBrowser = std::make_unique<NoBrowserNotice>();
 
     // Quitting aborts an update check still waiting for the network, so nothing outlives exec().
@@ -72,7 +73,7 @@ int main(int argc, char *argv[])
     // On the bare X server of the X11 session no window manager hands out the focus: the toy
     // takes it, and takes it back whenever one of its dialogs closes.
     std::unique_ptr<FocusKeeper> focusKeeper;
-    if (noBrowser && QGuiApplication::platformName() == QLatin1String("xcb")) {
+    if (dedicatedSession && QGuiApplication::platformName() == QLatin1String("xcb")) {
         focusKeeper = std::make_unique<FocusKeeper>(&form);
         app.installEventFilter(focusKeeper.get());
         form.activateWindow();

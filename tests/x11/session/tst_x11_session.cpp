@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -106,7 +107,14 @@ private slots:
         QVERIFY(x.waitForPopup(true));
         QVERIFY(x.key({ "Down", "Return" }));
         QVERIFY2(x.waitForWindow(QStringLiteral("Plimzy"), 5000), "no message about the browser");
-        QCOMPARE(processesInGroup(group).size(), 1);
+        // The toy itself, and at most its own helper for the update check's post.
+        const QStringList processes = processesInGroup(group);
+        QVERIFY2(std::all_of(processes.begin(), processes.end(),
+                     [](const QString &process) {
+                         return process.endsWith(QLatin1String(" (plimzy)"))
+                             || process.endsWith(QLatin1String(" (plimzy-post)"));
+                     }),
+            qPrintable(processes.join(QStringLiteral(", "))));
         QVERIFY(x.key(QStringLiteral("Return")));
         QVERIFY(x.waitForFocus(title));
 
