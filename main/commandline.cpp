@@ -15,6 +15,7 @@ struct Options
 {
     QCommandLineOption help;
     QCommandLineOption version;
+    QCommandLineOption dedicatedSession;
 };
 
 Options describe(QCommandLineParser &parser)
@@ -29,9 +30,14 @@ Options describe(QCommandLineParser &parser)
             QCoreApplication::translate("CommandLine", "Shows this help and leaves.")),
         QCommandLineOption({ QStringLiteral("v"), QStringLiteral("version") },
             QCoreApplication::translate("CommandLine", "Shows the version and leaves.")),
+        // Not "--session": Qt reads "-session <id>" as a session manager's restore request.
+        QCommandLineOption(QStringLiteral("dedicated-session"),
+            QCoreApplication::translate("CommandLine",
+                "Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.")),
     };
     parser.addOption(options.help);
     parser.addOption(options.version);
+    parser.addOption(options.dedicatedSession);
     return options;
 }
 
@@ -50,13 +56,27 @@ QString versionText(const QString &executablePath)
               .arg(version & 0xFFFF);
 }
 
-} // namespace
-
-std::optional<int> answerCommandLine(int argc, char *argv[])
+QStringList argumentList(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+} // namespace
+
+bool isDedicatedSession(int argc, char *argv[])
+{
+    QCommandLineParser parser;
+    const Options options = describe(parser);
+    parser.parse(argumentList(argc, argv));
+    return parser.isSet(options.dedicatedSession);
+}
+
+std::optional<int> answerCommandLine(int argc, char *argv[])
+{
+    const QStringList arguments = argumentList(argc, argv);
 
     // A first look without an application object: a plain start must not pay for one.
     {

@@ -6,3 +6,7 @@
 // neither was asked for: the toy starts, and every other argument is left alone as it
 // always was (Qt's own, such as -platform, still reach the application object).
 std::optional<int> answerCommandLine(int argc, char *argv[]);
+
+// Whether the toy was started as the whole desktop session (--dedicated-session), the login
+// screen's "Plimzy" session: there is no desktop behind it to open anything on.
+bool isDedicatedSession(int argc, char *argv[]);

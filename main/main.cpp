@@ -2,7 +2,9 @@
 #include "appform.h"
 #include "apptranslations.h"
 #include "commandline.h"
+#include "focuskeeper.h"
 #include "namedmutex.h"
+#include "nobrowsernotice.h"
 #include "powerkeyinhibitor.h"
 #include "rasteronlywindows.h"
 #include "sessionplatform.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QProcessEnvironment>
+#include <memory>
 #include <vector>
 
 int main(int argc, char *argv[])
@@ -58,11 +61,26 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/appicon.png")));
     AltF4Closer closer;
     app.installEventFilter(&closer);
+    // As the login screen's "Plimzy" session the toy is all there is: the play window covers
+    // every screen and holds the keys as anywhere else, and Alt+F4 ends the toy and with it
+    // the session. What it would hand to a browser is told to the parent instead.
+    const bool dedicatedSession = isDedicatedSession(argc, argv);
+    std::unique_ptr<NoBrowserNotice> noBrowser;
+    if (dedicatedSession)
+        noBrowser = std::make_unique<NoBrowserNotice>();
 
     // Quitting aborts an update check still waiting for the network, so nothing outlives exec().
     TAppForm form(QCoreApplication::applicationFilePath());
     form.show();
     rasterOnly.release();
+    // On the bare X server of the X11 session no window manager hands out the focus: the toy
+    // takes it, and takes it back whenever one of its dialogs closes.
+    std::unique_ptr<FocusKeeper> focusKeeper;
+    if (dedicatedSession && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        focusKeeper = std::make_unique<FocusKeeper>(&form);
+        app.installEventFilter(focusKeeper.get());
+        form.activateWindow();
+    }
     // A child's hand on the power or sleep key must not end the parent's session; released
     // when the toy ends.
     PowerKeyInhibitor powerKeys;

@@ -130,7 +130,8 @@ private slots:
                 "usr/share/icons/hicolor/256x256/apps/plimzy.png",
                 "usr/share/icons/hicolor/scalable/apps/plimzy.svg", "usr/share/man/man6/plimzy.6.gz",
                 "usr/share/man/ja/man6/plimzy.6.gz", "usr/share/doc/plimzy/copyright",
-                "usr/share/doc/plimzy/changelog.gz",
+                "usr/share/doc/plimzy/changelog.gz", "usr/share/xsessions/plimzy.desktop",
+                "usr/share/wayland-sessions/plimzy.desktop", "usr/share/plimzy/session.sway",
                 "usr/share/gnome-shell/extensions/plimzy@briskel.com/extension.js",
                 "usr/share/gnome-shell/extensions/plimzy@briskel.com/metadata.json" })
             QTest::newRow(path) << QString::fromLatin1(path);

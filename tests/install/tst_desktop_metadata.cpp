@@ -13,6 +13,8 @@ namespace {
 const QString DesktopFile = QStringLiteral(PLIMZY_DESKTOP_FILE);
 const QString MetaInfo = QStringLiteral(PLIMZY_METAINFO_FILE);
 const QString ManPage = QStringLiteral(PLIMZY_MAN_PAGE);
+const QString XSession = QStringLiteral(PLIMZY_XSESSION_FILE);
+const QString WaylandSession = QStringLiteral(PLIMZY_WAYLAND_SESSION_FILE);
 // The translated manual pages, one folder per language as they are installed.
 const QString TranslatedManPages = QStringLiteral(PLIMZY_TRANSLATED_MAN_PAGES);
 
@@ -46,10 +48,10 @@ QString brokenCopy(const QTemporaryDir &dir, const QString &path, const QString 
     return copy;
 }
 
-// The value of `key` in the desktop entry (QSettings would take ';' for a comment).
-QString desktopValue(const QString &key)
+// The value of `key` in a desktop entry (QSettings would take ';' for a comment).
+QString desktopValue(const QString &key, const QString &entry = DesktopFile)
 {
-    const QStringList lines = readAll(DesktopFile).split(QLatin1Char('\n'));
+    const QStringList lines = readAll(entry).split(QLatin1Char('\n'));
     for (const QString &line : lines)
         if (line.startsWith(key + QLatin1Char('=')))
             return line.mid(key.size() + 1);
@@ -78,6 +80,8 @@ private slots:
         QTest::newRow("desktop entry without a type")
             << "desktop-file-validate"
             << QStringList { brokenCopy(broken, DesktopFile, "Type=Application\n", QString()) } << false;
+        QTest::newRow("X11 session") << "desktop-file-validate" << QStringList { XSession } << true;
+        QTest::newRow("Wayland session") << "desktop-file-validate" << QStringList { WaylandSession } << true;
         QTest::newRow("AppStream") << "appstreamcli" << QStringList { "validate", "--no-net", MetaInfo }
                                    << true;
         QTest::newRow("AppStream without a summary")
@@ -195,6 +199,38 @@ private slots:
                            "type=\"default\">\\s*<caption>[^<]+</caption>\\s*(<caption "
                            "xml:lang=\"[^\"]+\">[^<]+</caption>\\s*)*<image>https://[^<]+\\.png</image>"))));
         QVERIFY(metainfo.contains(QStringLiteral("<release version=\"" PLIMZY_VERSION "\"")));
+    }
+
+    // The login screen's sessions are the toy under its own name, with the menu entry's
+    // comment in every language it has, and start it as the whole session.
+    void sessionsMatchTheMenuEntry_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("X11") << XSession << QStringLiteral(PLIMZY_EXECUTABLE_NAME);
+        QTest::newRow("Wayland") << WaylandSession << QStringLiteral("sway");
+    }
+
+    void sessionsMatchTheMenuEntry()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, program);
+        QCOMPARE(desktopValue(QStringLiteral("Name"), entry), desktopValue(QStringLiteral("Name")));
+        const QRegularExpression comment(
+            QStringLiteral("^Comment(\\[[^]]+\\])?=.*$"), QRegularExpression::MultilineOption);
+        QStringList menuComments;
+        QStringList sessionComments;
+        for (auto match = comment.globalMatch(readAll(DesktopFile)); match.hasNext();)
+            menuComments << match.next().captured();
+        for (auto match = comment.globalMatch(readAll(entry)); match.hasNext();)
+            sessionComments << match.next().captured();
+        QVERIFY(menuComments.size() > 1);
+        QCOMPARE(sessionComments, menuComments);
+        QCOMPARE(desktopValue(QStringLiteral("TryExec"), entry), program);
+        const QString exec = desktopValue(QStringLiteral("Exec"), entry);
+        QVERIFY2(exec.startsWith(program + QLatin1Char(' ')), qPrintable(exec));
+        if (program == QLatin1String(PLIMZY_EXECUTABLE_NAME))
+            QVERIFY2(exec.endsWith(QLatin1String(" --dedicated-session")), qPrintable(exec));
     }
 };
 

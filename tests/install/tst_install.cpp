@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -69,6 +70,9 @@ private slots:
         QTest::newRow("network helper") << PLIMZY_INSTALL_LIBDIR "/plimzy/plimzy-post";
         QTest::newRow("licence") << "share/plimzy/license.txt";
         QTest::newRow("menu entry") << "share/applications/com.briskel.plimzy.desktop";
+        QTest::newRow("X11 session") << "share/xsessions/plimzy.desktop";
+        QTest::newRow("Wayland session") << "share/wayland-sessions/plimzy.desktop";
+        QTest::newRow("Wayland session's sway configuration") << "share/plimzy/session.sway";
         QTest::newRow("AppStream") << "share/metainfo/com.briskel.plimzy.metainfo.xml";
         QTest::newRow("manual page") << "share/man/man6/plimzy.6.gz";
         for (const char *language : { "de", "ar", "zh_TW" })
@@ -104,6 +108,13 @@ private slots:
             QCOMPARE(metadata.value(QStringLiteral("uuid")).toString(), file.dir().dirName());
             QVERIFY(metadata.value(QStringLiteral("shell-version")).toArray().contains(QStringLiteral("43")));
         }
+        // sway is given its configuration where this install put it, not where the build
+        // was configured to go.
+        if (path.startsWith(QLatin1String("share/wayland-sessions/"))) {
+            QSettings entry(file.filePath(), QSettings::IniFormat);
+            QCOMPARE(entry.value(QStringLiteral("Desktop Entry/Exec")).toString(),
+                QStringLiteral("sway --config ") + installed(QStringLiteral("share/plimzy/session.sway")));
+        }
     }
 
     void versionAndHelpWithoutDisplay()
@@ -115,7 +126,9 @@ private slots:
 
         const ProgramRun help = runHeadless(executable(), { QStringLiteral("--help") });
         QCOMPARE(help.exitCode, 0);
-        QVERIFY2(help.out.contains("--version") && help.out.contains("Alt+F4"), help.out.constData());
+        QVERIFY2(help.out.contains("--version") && help.out.contains("--dedicated-session")
+                && help.out.contains("Alt+F4"),
+            help.out.constData());
     }
 
     // Started from a console with no desktop: one line and a failing status, no abort.

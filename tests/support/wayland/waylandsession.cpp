@@ -381,10 +381,16 @@ QProcess *WaylandSession::launch(
 
 QProcess *WaylandSession::startPlimzy(const QProcessEnvironment &extra)
 {
+    const QString folder = copyPlimzy();
+    return folder.isEmpty() ? nullptr : start(QDir(folder).filePath(QStringLiteral("plimzy")), {}, extra);
+}
+
+QString WaylandSession::copyPlimzy()
+{
     const QDir from(qEnvironmentVariable("PLIMZY_BIN_DIR"));
     const QDir to(m_dir.filePath(QStringLiteral("app")));
     if (!m_ready || !from.exists(QStringLiteral("plimzy")))
-        return nullptr;
+        return {};
     // The toy and what ships beside it (the files that are not programs): its version
     // block is in the executable itself, its sounds and licence are found beside it.
     for (const QFileInfo &entry : from.entryInfoList(QDir::Files)) {
@@ -393,11 +399,11 @@ QProcess *WaylandSession::startPlimzy(const QProcessEnvironment &extra)
         const QString target = to.filePath(entry.fileName());
         QFile::remove(target);
         if (!QFile::copy(entry.filePath(), target))
-            return nullptr;
+            return {};
         if (m_switchUser && ::chown(QFile::encodeName(target).constData(), m_uid, m_gid) != 0)
-            return nullptr;
+            return {};
     }
-    return start(to.filePath(QStringLiteral("plimzy")), {}, extra);
+    return to.path();
 }
 
 QProcess *WaylandSession::startBystander()

@@ -75,6 +75,9 @@ public:
     // Copies the toy and the files it ships with from PLIMZY_BIN_DIR into the session's
     // folder and starts it from there.
     QProcess *startPlimzy(const QProcessEnvironment &extra = {});
+    // Only the copy: the folder the session's user may run the toy from, empty when the copy
+    // failed.
+    QString copyPlimzy();
     // Starts another program's window, which says "active" and "inactive" on its standard
     // output as it gets and loses the keyboard.
     QProcess *startBystander();

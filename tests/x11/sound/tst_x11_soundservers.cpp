@@ -24,6 +24,7 @@ enum class Happening {
     OutputChanged, // another output becomes the default
     OutputRemoved, // the toy's output goes away
     ServerLate, // the toy starts before the sound server
+    ServerLateThenQuiet, // the same, and the first press comes a second after the server
     ServerRestarted,
     ServerHung, // the server accepts connections and never answers
     ServerDiesWhileLeaving,
@@ -189,8 +190,8 @@ private:
             const QImage shot = x->screenshot();
             return pixels = letterPixels(shot, playArea(shot));
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(countLetterPixels() > 2000,
-            qPrintable(QStringLiteral("%1 letter pixels").arg(pixels)), 800);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            countLetterPixels() > 2000, qPrintable(QStringLiteral("%1 letter pixels").arg(pixels)), 800);
     }
 
     // A toy nobody plays with asks nothing of a missing or hung server: no polling loop.
@@ -249,6 +250,7 @@ private slots:
             { "output changed", Happening::OutputChanged },
             { "output removed", Happening::OutputRemoved },
             { "server late", Happening::ServerLate },
+            { "server late, first press a second after", Happening::ServerLateThenQuiet },
             { "server restarted", Happening::ServerRestarted },
             { "server hung", Happening::ServerHung },
             { "server dies while leaving", Happening::ServerDiesWhileLeaving },
@@ -264,7 +266,8 @@ private slots:
         QFETCH(Kind, kind);
         QFETCH(Happening, happening);
         server = std::make_unique<SoundServer>(kind, FirstOutput);
-        const bool serverFirst = happening != Happening::ServerLate && happening != Happening::NoServer;
+        const bool serverFirst = happening != Happening::ServerLate
+            && happening != Happening::ServerLateThenQuiet && happening != Happening::NoServer;
         if (serverFirst) {
             QVERIFY2(server->start(), qPrintable(server->errorString()));
             if (happening == Happening::OutputRemoved)
@@ -298,11 +301,16 @@ private slots:
             verifyHeardOn(OtherOutput, pressKeys(3));
             break;
         case Happening::ServerLate:
+        case Happening::ServerLateThenQuiet:
             // Silent while there is none, and the letters show.
             verifyLettersShow();
             wait(milliseconds(1000));
             QVERIFY2(server->start(), qPrintable(server->errorString()));
             QVERIFY(listenTo(FirstOutput));
+            // As in a session whose sound server is started on demand: the server and its
+            // default output are up well before the child's next key.
+            if (happening == Happening::ServerLateThenQuiet)
+                wait(milliseconds(1000));
             // The first press once it is there is heard, and every one after.
             verifyHeardOn(FirstOutput, pressKeys(Presses));
             break;
