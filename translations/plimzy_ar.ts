@@ -21,6 +21,17 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>يحتاج Plimzy إلى جلسة سطح مكتب: شغّله من سطح مكتب X11 أو Wayland (لم يُضبط DISPLAY ولا WAYLAND_DISPLAY).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>يعمل بوصفه جلسة سطح المكتب كاملةً (تُختار من شاشة تسجيل الدخول): يُنهي Alt+F4 هذه الجلسة.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>لا يوجد متصفح ويب في هذه الجلسة لفتح %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>لا تستطيع الحروف الكلام: لا يملك محرك الكلام صوتًا لهذه اللغة.</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>اللمس غير مقفل</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>يوقف امتداد GNOME الخاص بـ Plimzy إيماءات الأصابع في سطح المكتب (التمرير بالإصبع، والسحب من الحافة العلوية) ما دامت اللعبة تعمل. هل تريد تشغيله؟</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>لا يعرف GNOME امتداد Plimzy: إما أنه غير مثبّت، وإما أن GNOME لن يراه إلا بعد تسجيل الدخول التالي.</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>لا يستطيع امتداد GNOME الخاص بـ Plimzy إيقاف إيماءات الأصابع في هذا الإصدار من GNOME.</translation>
     </message>
 </context>
 <context>

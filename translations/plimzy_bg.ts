@@ -21,6 +21,17 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy се нуждае от графична сесия: стартирайте го от работен плот X11 или Wayland (не е зададена нито DISPLAY, нито WAYLAND_DISPLAY).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Работи като цялата графична сесия (избира се на екрана за вход): Alt+F4 я прекратява.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>В тази сесия няма уеб браузър, който да отвори %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>Буквите не могат да говорят: синтезаторът на реч няма глас за този език.</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>Докосването не е заключено</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>GNOME разширението на Plimzy спира жестовете с пръсти на работния плот (плъзгания, дърпане от горния край), докато играчката работи. Да се включи ли?</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>GNOME не разпознава разширението на Plimzy: то не е инсталирано или GNOME ще го види едва след следващото влизане.</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>GNOME разширението на Plimzy не може да спре жестовете с пръсти в тази версия на GNOME.</translation>
     </message>
 </context>
 <context>

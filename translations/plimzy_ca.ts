@@ -21,6 +21,17 @@ i cada clic del ratolí, una estrella que rebota. Ctrl+M amaga el menú; Ctrl+S,
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>El Plimzy necessita una sessió d’escriptori: inicieu-lo des d’un escriptori X11 o Wayland (no s’ha definit ni DISPLAY ni WAYLAND_DISPLAY).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>S’executa com a sessió d’escriptori completa (triada a la pantalla d’inici de sessió): Alt+F4 la tanca.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>En aquesta sessió no hi ha cap navegador web per obrir %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ i cada clic del ratolí, una estrella que rebota. Ctrl+M amaga el menú; Ctrl+S,
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>Les lletres no poden parlar: el sintetitzador de veu no té cap veu per a aquesta llengua.</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>Pantalla tàctil no bloquejada</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>L’extensió del Plimzy per al GNOME bloqueja els gestos tàctils de l’escriptori (lliscaments, arrossegar des de la vora superior) mentre la joguina funciona. Voleu activar-la?</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>El GNOME no reconeix l’extensió del Plimzy: no està instal·lada, o el GNOME no la veurà fins al proper inici de sessió.</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>L’extensió del Plimzy per al GNOME no pot bloquejar els gestos tàctils d’aquesta versió del GNOME.</translation>
     </message>
 </context>
 <context>

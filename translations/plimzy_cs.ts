@@ -21,6 +21,17 @@ každé kliknutí myší skákající hvězdičku. Ctrl+M skryje nabídku, Ctrl+
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy potřebuje grafické sezení: spusťte ho z pracovní plochy X11 nebo Wayland (není nastavena ani proměnná DISPLAY, ani WAYLAND_DISPLAY).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Běží jako celé grafické sezení (vybírá se na přihlašovací obrazovce): Alt+F4 sezení ukončí.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>V tomto sezení není žádný webový prohlížeč, který by otevřel adresu %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ každé kliknutí myší skákající hvězdičku. Ctrl+M skryje nabídku, Ctrl+
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>Písmena nemohou mluvit: hlasový syntezátor nemá hlas pro tento jazyk.</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>Dotyk není uzamčen</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>Rozšíření GNOME pro Plimzy zablokuje dotyková gesta pracovního prostředí (přejetí prstem, tažení od horního okraje), dokud hračka běží. Zapnout rozšíření?</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>GNOME nezná rozšíření pro Plimzy: není nainstalováno, nebo ho GNOME uvidí až po příštím přihlášení.</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>Rozšíření GNOME pro Plimzy nedokáže zablokovat dotyková gesta této verze GNOME.</translation>
     </message>
 </context>
 <context>

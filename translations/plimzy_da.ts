@@ -21,6 +21,17 @@ hvert museklik en hoppende stjerne. Ctrl+M skjuler menuen, Ctrl+S statuslinjen; 
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy kræver en skrivebordssession: start det fra et X11- eller Wayland-skrivebord (hverken DISPLAY eller WAYLAND_DISPLAY er sat).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Kører som hele skrivebordssessionen (vælges på loginskærmen): Alt+F4 afslutter den.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>Der er ingen webbrowser i denne session, som kan åbne %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ hvert museklik en hoppende stjerne. Ctrl+M skjuler menuen, Ctrl+S statuslinjen; 
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>Bogstaverne kan ikke tale: talesyntesen har ingen stemme til dette sprog.</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>Berøringsskærmen er ikke låst</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>GNOME-udvidelsen til Plimzy stopper skrivebordets fingerbevægelser (strøg, træk fra den øverste kant), mens legetøjet kører. Slå den til?</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>GNOME kender ikke udvidelsen til Plimzy: den er ikke installeret, eller GNOME ser den først efter næste login.</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>GNOME-udvidelsen til Plimzy kan ikke stoppe fingerbevægelserne i denne GNOME-version.</translation>
     </message>
 </context>
 <context>

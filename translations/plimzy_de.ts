@@ -21,6 +21,17 @@ ein Mausklick einen hüpfenden Stern. Strg+M blendet das Menü aus, Strg+S die S
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy braucht eine Desktop-Sitzung: Starten Sie es auf einem X11- oder Wayland-Desktop (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Läuft als ganze Desktop-Sitzung (auf dem Anmeldebildschirm gewählt): Alt+F4 beendet sie.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>In dieser Sitzung gibt es keinen Webbrowser, der %1 öffnen könnte.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -125,19 +136,19 @@ ein Mausklick einen hüpfenden Stern. Strg+M blendet das Menü aus, Strg+S die S
     </message>
     <message>
         <source>Touch not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchscreen nicht gesperrt</translation>
     </message>
     <message>
         <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die GNOME-Erweiterung von Plimzy sperrt die Fingergesten des Desktops (Wischen, Ziehen vom oberen Rand), solange das Spielzeug läuft. Möchten Sie sie einschalten?</translation>
     </message>
     <message>
         <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME kennt die Erweiterung von Plimzy nicht: sie ist nicht installiert, oder GNOME erkennt sie erst nach der nächsten Anmeldung.</translation>
     </message>
     <message>
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die GNOME-Erweiterung von Plimzy kann die Fingergesten dieser GNOME-Version nicht sperren.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Το Plimzy χρειάζεται περιβάλλον επιφάνειας εργασίας: ξεκινήστε το από επιφάνεια εργασίας X11 ή Wayland (δεν έχει οριστεί ούτε η DISPLAY ούτε η WAYLAND_DISPLAY).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Εκτελείται ως ολόκληρη η συνεδρία επιφάνειας εργασίας (επιλέγεται στην οθόνη σύνδεσης): το Alt+F4 την τερματίζει.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>Δεν υπάρχει πρόγραμμα περιήγησης σε αυτή τη συνεδρία για να ανοίξει το %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>Τα γράμματα δεν μπορούν να μιλήσουν: η σύνθεση ομιλίας δεν έχει φωνή για αυτή τη γλώσσα.</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>Η αφή δεν είναι κλειδωμένη</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>Η επέκταση GNOME του Plimzy σταματά τις χειρονομίες αφής της επιφάνειας εργασίας (σαρώσεις, σύρσιμο από το πάνω άκρο) όσο λειτουργεί το παιχνίδι. Να ενεργοποιηθεί;</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>Το GNOME δεν αναγνωρίζει την επέκταση του Plimzy: δεν είναι εγκατεστημένη ή το GNOME θα τη δει μόνο μετά την επόμενη σύνδεση.</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>Η επέκταση GNOME του Plimzy δεν μπορεί να σταματήσει τις χειρονομίες αφής αυτής της έκδοσης του GNOME.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@ y un clic del ratón, una estrella que rebota. Ctrl+M oculta el menú y Ctrl+S, 
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy necesita una sesión de escritorio: inícielo desde un escritorio X11 o Wayland (no está definida ni DISPLAY ni WAYLAND_DISPLAY).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Se ejecuta como sesión de escritorio completa (elegida en la pantalla de inicio de sesión): Alt+F4 la cierra.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>No hay ningún navegador web en esta sesión para abrir %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -125,19 +136,19 @@ y un clic del ratón, una estrella que rebota. Ctrl+M oculta el menú y Ctrl+S, 
     </message>
     <message>
         <source>Touch not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla táctil no bloqueada</translation>
     </message>
     <message>
         <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
-        <translation type="unfinished"></translation>
+        <translation>La extensión de GNOME de Plimzy bloquea los gestos táctiles del escritorio (deslizamientos, arrastrar desde el borde superior) mientras el juguete está en marcha. ¿Desea activarla?</translation>
     </message>
     <message>
         <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME no reconoce la extensión de Plimzy: no está instalada o GNOME solo la verá después del próximo inicio de sesión.</translation>
     </message>
     <message>
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
-        <translation type="unfinished"></translation>
+        <translation>La extensión de GNOME de Plimzy no puede bloquear los gestos táctiles de esta versión de GNOME.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@ jokainen hiiren painallus pomppivan tähden. Ctrl+M piilottaa valikon, Ctrl+S ti
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy tarvitsee työpöytäistunnon: käynnistä se X11- tai Wayland-työpöydältä (kumpaakaan muuttujista DISPLAY ja WAYLAND_DISPLAY ei ole asetettu).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Toimii koko työpöytäistuntona (valitaan kirjautumisruudulla): Alt+F4 lopettaa istunnon.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>Tässä istunnossa ei ole verkkoselainta osoitteen %1 avaamiseen.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ jokainen hiiren painallus pomppivan tähden. Ctrl+M piilottaa valikon, Ctrl+S ti
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>Kirjaimet eivät voi puhua: puhesyntetisaattorissa ei ole ääntä tälle kielelle.</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>Kosketusta ei ole lukittu</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>Plimzy-sovelluksen GNOME-laajennus estää työpöydän sormieleet (pyyhkäisyt, vedon yläreunasta) lelun ollessa käynnissä. Otetaanko laajennus käyttöön?</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>GNOME ei tunne Plimzy-sovelluksen laajennusta: sitä ei ole asennettu, tai GNOME näkee sen vasta seuraavan kirjautumisen jälkeen.</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>Plimzy-sovelluksen GNOME-laajennus ei pysty estämään tämän GNOME-version sormieleitä.</translation>
     </message>
 </context>
 <context>

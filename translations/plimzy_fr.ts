@@ -21,6 +21,17 @@ un clic de souris une étoile qui rebondit. Ctrl+M masque le menu, Ctrl+S la bar
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy a besoin d’une session de bureau : lancez-le depuis un bureau X11 ou Wayland (ni DISPLAY ni WAYLAND_DISPLAY n’est défini).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>S’exécute comme session de bureau complète (choisie sur l’écran de connexion) : Alt+F4 la termine.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>Aucun navigateur web n’est disponible dans cette session pour ouvrir %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -125,19 +136,19 @@ un clic de souris une étoile qui rebondit. Ctrl+M masque le menu, Ctrl+S la bar
     </message>
     <message>
         <source>Touch not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran tactile non verrouillé</translation>
     </message>
     <message>
         <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
-        <translation type="unfinished"></translation>
+        <translation>L’extension GNOME de Plimzy bloque les gestes tactiles du bureau (balayages, glissement depuis le bord supérieur) pendant que le jouet fonctionne. Voulez-vous l’activer ?</translation>
     </message>
     <message>
         <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME ne connaît pas l’extension de Plimzy : elle n’est pas installée, ou GNOME ne la verra qu’après la prochaine connexion.</translation>
     </message>
     <message>
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’extension GNOME de Plimzy ne peut pas bloquer les gestes tactiles de cette version de GNOME.</translation>
     </message>
 </context>
 <context>

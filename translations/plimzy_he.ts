@@ -21,6 +21,17 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy זקוק להפעלה בשולחן עבודה: יש להפעיל אותו משולחן עבודה של X11 או Wayland (אף אחד מהמשתנים DISPLAY או WAYLAND_DISPLAY אינו מוגדר).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>פועל כהפעלת שולחן העבודה כולה (נבחרת במסך הכניסה): Alt+F4 מסיים אותה.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>אין בהפעלה זו דפדפן אינטרנט שיכול לפתוח את %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>האותיות לא יכולות לדבר: למנוע הדיבור אין קול לשפה זו.</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>המגע אינו נעול</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>ההרחבה של Plimzy עבור GNOME עוצרת את מחוות האצבע של שולחן העבודה (החלקות, גרירה מהקצה העליון) בזמן שהצעצוע פועל. להפעיל אותה?</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>GNOME אינו מכיר את ההרחבה של Plimzy: היא אינה מותקנת, או שמערכת GNOME תזהה אותה רק לאחר הכניסה הבאה.</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>ההרחבה של Plimzy עבור GNOME אינה יכולה לעצור את מחוות האצבע בגרסה זו של GNOME.</translation>
     </message>
 </context>
 <context>

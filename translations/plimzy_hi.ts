@@ -21,6 +21,17 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy को डेस्कटॉप सत्र चाहिए: इसे X11 या Wayland डेस्कटॉप से शुरू करें (न DISPLAY सेट है, न WAYLAND_DISPLAY)।</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>पूरे डेस्कटॉप सत्र के रूप में चलता है (लॉगिन स्क्रीन पर चुना जाता है): Alt+F4 इसे समाप्त करता है।</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>इस सत्र में %1 खोलने के लिए कोई वेब ब्राउज़र नहीं है।</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>अक्षर बोल नहीं सकते: वाक् इंजन में इस भाषा के लिए कोई आवाज़ नहीं है।</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>टच लॉक नहीं है</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>Plimzy का GNOME एक्सटेंशन खिलौना चलते समय डेस्कटॉप के उंगली वाले जेस्चर (स्वाइप, ऊपरी किनारे से खींचना) रोक देता है। क्या इसे चालू करें?</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>GNOME, Plimzy के एक्सटेंशन को नहीं पहचानता: यह इंस्टॉल नहीं है, या GNOME इसे अगली बार लॉगिन करने के बाद ही देखेगा।</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>Plimzy का GNOME एक्सटेंशन GNOME के इस संस्करण के उंगली वाले जेस्चर नहीं रोक सकता।</translation>
     </message>
 </context>
 <context>

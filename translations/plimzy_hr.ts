@@ -21,6 +21,17 @@ svaki klik mišem zvjezdicu koja skakuće. Ctrl+M skriva izbornik, Ctrl+S traku 
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy treba grafičku sesiju: pokrenite ga iz radne površine X11 ili Wayland (nije postavljena ni varijabla DISPLAY ni WAYLAND_DISPLAY).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Radi kao cijela grafička sesija (odabire se na zaslonu za prijavu): Alt+F4 je završava.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>U ovoj sesiji nema web-preglednika koji bi otvorio adresu %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ svaki klik mišem zvjezdicu koja skakuće. Ctrl+M skriva izbornik, Ctrl+S traku 
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>Slova ne mogu govoriti: sintetizator govora nema glas za ovaj jezik.</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>Dodir nije zaključan</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>GNOME proširenje za Plimzy zaustavlja dodirne geste radne površine (prelaske prstom, povlačenje s gornjeg ruba) dok igračka radi. Želite li ga uključiti?</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>GNOME ne prepoznaje proširenje za Plimzy: nije instalirano ili će ga GNOME vidjeti tek nakon sljedeće prijave.</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>GNOME proširenje za Plimzy ne može zaustaviti dodirne geste u ovoj GNOME verziji.</translation>
     </message>
 </context>
 <context>

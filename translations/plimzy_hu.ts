@@ -21,6 +21,17 @@ minden egérkattintás egy pattogó csillagot. A Ctrl+M elrejti a menüt, a Ctrl
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>A Plimzy grafikus munkamenetet igényel: indítsa el egy X11 vagy Wayland asztali környezetből (sem a DISPLAY, sem a WAYLAND_DISPLAY nincs beállítva).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Teljes grafikus munkamenetként fut (a bejelentkezési képernyőn választható): az Alt+F4 befejezi a munkamenetet.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>Ebben a munkamenetben nincs webböngésző a következő cím megnyitásához: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ minden egérkattintás egy pattogó csillagot. A Ctrl+M elrejti a menüt, a Ctrl
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>A betűk nem tudnak beszélni: a beszédszintetizátornak nincs hangja ehhez a nyelvhez.</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>Az érintés nincs zárolva</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>A Plimzy GNOME-kiterjesztése letiltja az asztal érintéses gesztusait (csúsztatások, húzás a felső szélről), amíg a játék fut. Bekapcsolja?</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>A GNOME nem ismeri a Plimzy kiterjesztését: nincs telepítve, vagy a GNOME csak a következő bejelentkezés után látja majd.</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>A Plimzy GNOME-kiterjesztése nem tudja letiltani a GNOME ezen verziójának érintéses gesztusait.</translation>
     </message>
 </context>
 <context>

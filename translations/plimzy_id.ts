@@ -21,6 +21,17 @@ setiap klik tetikus menampilkan bintang yang memantul. Ctrl+M menyembunyikan men
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy memerlukan sesi desktop: jalankan dari desktop X11 atau Wayland (DISPLAY maupun WAYLAND_DISPLAY tidak diatur).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Berjalan sebagai seluruh sesi desktop (dipilih di layar login): Alt+F4 mengakhirinya.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>Tidak ada peramban web di sesi ini untuk membuka %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ setiap klik tetikus menampilkan bintang yang memantul. Ctrl+M menyembunyikan men
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>Huruf tidak bisa berbicara: mesin suara tidak memiliki suara untuk bahasa ini.</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>Sentuhan tidak terkunci</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>Ekstensi GNOME Plimzy menghentikan gerakan jari di desktop (usapan, tarikan dari tepi atas) selama mainan berjalan. Aktifkan sekarang?</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>GNOME tidak mengenali ekstensi Plimzy: ekstensi belum dipasang, atau GNOME baru akan melihatnya setelah login berikutnya.</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>Ekstensi GNOME Plimzy tidak dapat menahan gerakan jari pada versi GNOME ini.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@ ogni clic del mouse una stella che rimbalza. Ctrl+M nasconde il menu, Ctrl+S la 
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy ha bisogno di una sessione desktop: avvialo da un desktop X11 o Wayland (non è impostata né DISPLAY né WAYLAND_DISPLAY).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Viene eseguito come sessione desktop completa (scelta nella schermata di accesso): Alt+F4 la termina.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>In questa sessione non c’è un browser web per aprire %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ ogni clic del mouse una stella che rimbalza. Ctrl+M nasconde il menu, Ctrl+S la 
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>Le lettere non possono parlare: il sintetizzatore vocale non ha una voce per questa lingua.</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>Touchscreen non bloccato</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>L’estensione GNOME di Plimzy blocca i gesti con le dita del desktop (scorrimenti, trascinamento dal bordo superiore) mentre il gioco è in funzione. Vuoi attivarla?</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>GNOME non riconosce l’estensione di Plimzy: non è installata, oppure GNOME la vedrà solo dopo il prossimo accesso.</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>L’estensione GNOME di Plimzy non può bloccare i gesti con le dita di questa versione di GNOME.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy にはデスクトップセッションが必要です。X11 または Wayland のデスクトップから起動してください（DISPLAY も WAYLAND_DISPLAY も設定されていません）。</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>デスクトップセッション全体として動作します（ログイン画面で選択）。Alt+F4 で終了します。</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>このセッションには %1 を開く Web ブラウザーがありません。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>文字がしゃべれません：音声合成エンジンにこの言語の音声がありません。</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>タッチはロックされていません</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>Plimzy の GNOME 拡張機能は、おもちゃの動作中、デスクトップの指ジェスチャー（スワイプ、上端からのドラッグ）を止めます。有効にしますか？</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>GNOME が Plimzy の拡張機能を認識していません。拡張機能がインストールされていないか、次回のログインまで GNOME に認識されません。</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>Plimzy の GNOME 拡張機能では、このバージョンの GNOME の指ジェスチャーを止められません。</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy를 실행하려면 데스크톱 세션이 필요합니다. X11 또는 Wayland 데스크톱에서 실행하십시오(DISPLAY와 WAYLAND_DISPLAY가 모두 설정되지 않음).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>전체 데스크톱 세션으로 실행됩니다(로그인 화면에서 선택). Alt+F4로 세션을 끝냅니다.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>이 세션에는 %1 주소를 열 웹 브라우저가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>글자가 말할 수 없습니다: 음성 합성 엔진에 이 언어의 음성이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>터치가 잠기지 않음</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>Plimzy의 GNOME 확장은 장난감이 실행되는 동안 데스크톱의 손가락 제스처(스와이프, 위쪽 가장자리에서 끌어내리기)를 막습니다. 켜시겠습니까?</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>GNOME이 Plimzy의 확장을 인식하지 못합니다. 설치되지 않았거나, 다음 로그인 후에야 GNOME이 인식합니다.</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>Plimzy의 GNOME 확장은 이 GNOME 버전의 손가락 제스처를 막을 수 없습니다.</translation>
     </message>
 </context>
 <context>

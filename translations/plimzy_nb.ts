@@ -21,6 +21,17 @@ hvert museklikk en sprettende stjerne. Ctrl+M skjuler menyen, Ctrl+S statuslinje
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy trenger en skrivebordsøkt: start det fra et X11- eller Wayland-skrivebord (verken DISPLAY eller WAYLAND_DISPLAY er satt).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Kjører som hele skrivebordsøkten (velges på innloggingsskjermen): Alt+F4 avslutter den.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>Det finnes ingen nettleser i denne økten som kan åpne %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ hvert museklikk en sprettende stjerne. Ctrl+M skjuler menyen, Ctrl+S statuslinje
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>Bokstavene kan ikke snakke: talesyntesen har ingen stemme for dette språket.</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>Berøringsskjermen er ikke låst</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>GNOME-utvidelsen til Plimzy stopper skrivebordets fingerbevegelser (sveip, dra fra øvre kant) mens leketøyet er i gang. Slå den på?</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>GNOME kjenner ikke utvidelsen til Plimzy: den er ikke installert, eller GNOME ser den først etter neste innlogging.</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>GNOME-utvidelsen til Plimzy kan ikke stoppe fingerbevegelsene i denne GNOME-versjonen.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@ elke muisklik een stuiterende ster. Ctrl+M verbergt het menu, Ctrl+S de statusba
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy heeft een bureaubladsessie nodig: start het vanuit een X11- of Wayland-bureaublad (DISPLAY en WAYLAND_DISPLAY zijn geen van beide ingesteld).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Draait als volledige bureaubladsessie (te kiezen in het aanmeldscherm): Alt+F4 beëindigt die.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>Er is in deze sessie geen webbrowser om %1 te openen.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ elke muisklik een stuiterende ster. Ctrl+M verbergt het menu, Ctrl+S de statusba
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>Letters kunnen niet praten: de spraaksynthese heeft geen stem voor deze taal.</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>Aanraakscherm niet vergrendeld</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>De GNOME-uitbreiding van Plimzy blokkeert de aanraakgebaren van het bureaublad (vegen, slepen vanaf de bovenrand) zolang het speeltje actief is. Inschakelen?</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>GNOME kent de uitbreiding van Plimzy niet: ze is niet geïnstalleerd, of GNOME ziet ze pas na de volgende aanmelding.</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>De GNOME-uitbreiding van Plimzy kan de aanraakgebaren van deze GNOME-versie niet blokkeren.</translation>
     </message>
 </context>
 <context>

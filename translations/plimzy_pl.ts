@@ -21,6 +21,17 @@ każde kliknięcie myszą – skaczącą gwiazdkę. Ctrl+M ukrywa menu, Ctrl+S p
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy wymaga sesji graficznej: uruchom go na pulpicie X11 lub Wayland (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Działa jako cała sesja graficzna (wybierana na ekranie logowania): Alt+F4 ją kończy.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>W tej sesji nie ma przeglądarki internetowej, która mogłaby otworzyć adres %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ każde kliknięcie myszą – skaczącą gwiazdkę. Ctrl+M ukrywa menu, Ctrl+S p
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>Litery nie mogą mówić: syntezator mowy nie ma głosu dla tego języka.</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>Dotyk nie jest zablokowany</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>Rozszerzenie GNOME programu Plimzy wstrzymuje gesty dotykowe pulpitu (przesunięcia palcem, przeciąganie od górnej krawędzi), gdy zabawka działa. Włączyć je?</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>GNOME nie zna rozszerzenia programu Plimzy: nie jest zainstalowane albo GNOME zobaczy je dopiero po następnym zalogowaniu.</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>Rozszerzenie GNOME programu Plimzy nie potrafi zablokować gestów dotykowych w tej wersji GNOME.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@ cada clique do rato uma estrela saltitante. Ctrl+M oculta o menu, Ctrl+S a barra
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>O Plimzy precisa de uma sessão de ambiente de trabalho: inicie-o num ambiente X11 ou Wayland (nem DISPLAY nem WAYLAND_DISPLAY estão definidas).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Executa-se como sessão completa do ambiente de trabalho (escolhida no ecrã de início de sessão): Alt+F4 termina-a.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>Não há nenhum navegador web nesta sessão para abrir %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ cada clique do rato uma estrela saltitante. Ctrl+M oculta o menu, Ctrl+S a barra
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>As letras não podem falar: o sintetizador de voz não tem voz para este idioma.</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>Ecrã tátil não bloqueado</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>A extensão GNOME do Plimzy bloqueia os gestos táteis do ambiente de trabalho (deslizes, arrastar a partir do rebordo superior) enquanto o brinquedo está a funcionar. Deseja ativá-la?</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>O GNOME não reconhece a extensão do Plimzy: não está instalada, ou o GNOME só a verá depois do próximo início de sessão.</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>A extensão GNOME do Plimzy não consegue bloquear os gestos táteis desta versão do GNOME.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@ e um clique do mouse, uma estrela saltitante. Ctrl+M oculta o menu, Ctrl+S, a ba
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>O Plimzy precisa de uma sessão de desktop: inicie-o a partir de um desktop X11 ou Wayland (nem DISPLAY nem WAYLAND_DISPLAY está definida).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Executa como uma sessão de desktop completa (escolhida na tela de login): Alt+F4 a encerra.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>Não há nenhum navegador nesta sessão para abrir %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -125,19 +136,19 @@ e um clique do mouse, uma estrela saltitante. Ctrl+M oculta o menu, Ctrl+S, a ba
     </message>
     <message>
         <source>Touch not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque não bloqueado</translation>
     </message>
     <message>
         <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
-        <translation type="unfinished"></translation>
+        <translation>A extensão do Plimzy para o GNOME bloqueia os gestos de toque do desktop (deslizar, arrastar a partir da borda superior) enquanto o brinquedo está em uso. Deseja ativá-la?</translation>
     </message>
     <message>
         <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>O GNOME não reconhece a extensão do Plimzy: ela não está instalada ou o GNOME só vai vê-la após o próximo login.</translation>
     </message>
     <message>
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
-        <translation type="unfinished"></translation>
+        <translation>A extensão do Plimzy para o GNOME não consegue bloquear os gestos de toque desta versão do GNOME.</translation>
     </message>
 </context>
 <context>

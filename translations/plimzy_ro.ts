@@ -21,6 +21,17 @@ fiecare clic de mouse o stea care sare. Ctrl+M ascunde meniul, Ctrl+S bara de st
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy are nevoie de o sesiune grafică: porniți-l dintr-un mediu desktop X11 sau Wayland (nici DISPLAY, nici WAYLAND_DISPLAY nu sunt setate).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Rulează ca sesiune grafică completă (aleasă în ecranul de autentificare): Alt+F4 o închide.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>Nu există niciun browser web în această sesiune care să deschidă %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ fiecare clic de mouse o stea care sare. Ctrl+M ascunde meniul, Ctrl+S bara de st
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>Literele nu pot vorbi: sintetizatorul vocal nu are o voce pentru această limbă.</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>Ecranul tactil nu este blocat</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>Extensia GNOME pentru Plimzy blochează gesturile tactile ale desktopului (glisări, tragerea de la marginea de sus) cât timp rulează jucăria. Doriți să o activați?</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>GNOME nu recunoaște extensia pentru Plimzy: nu este instalată sau GNOME o va vedea abia după următoarea autentificare.</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>Extensia GNOME pentru Plimzy nu poate bloca gesturile tactile în această versiune de GNOME.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy нужен графический сеанс: запустите его на рабочем столе X11 или Wayland (не задана ни DISPLAY, ни WAYLAND_DISPLAY).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Работает как самостоятельный графический сеанс (выбирается на экране входа): Alt+F4 завершает его.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>В этом сеансе нет веб-браузера, чтобы открыть адрес %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -125,19 +136,19 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
     </message>
     <message>
         <source>Touch not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Касания не заблокированы</translation>
     </message>
     <message>
         <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширение GNOME для Plimzy отключает жесты пальцами на рабочем столе (смахивания, протягивание от верхнего края), пока работает игрушка. Включить его?</translation>
     </message>
     <message>
         <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME не знает о расширении для Plimzy: оно не установлено или GNOME увидит его только после следующего входа в систему.</translation>
     </message>
     <message>
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширение GNOME для Plimzy не может заблокировать жесты пальцами в этой версии GNOME.</translation>
     </message>
 </context>
 <context>

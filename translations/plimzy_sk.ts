@@ -21,6 +21,17 @@ každé kliknutie myšou skákajúcu hviezdičku. Ctrl+M skryje ponuku, Ctrl+S s
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy potrebuje grafickú reláciu: spustite ho z pracovného prostredia X11 alebo Wayland (nie je nastavená premenná DISPLAY ani WAYLAND_DISPLAY).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Beží ako celá grafická relácia (vyberá sa na prihlasovacej obrazovke): Alt+F4 ju ukončí.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>V tejto relácii nie je žiadny webový prehliadač, ktorý by otvoril adresu %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ každé kliknutie myšou skákajúcu hviezdičku. Ctrl+M skryje ponuku, Ctrl+S s
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>Písmená nemôžu hovoriť: hlasový syntetizátor nemá hlas pre tento jazyk.</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>Dotyk nie je zamknutý</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>Rozšírenie GNOME pre Plimzy zablokuje dotykové gestá pracovného prostredia (potiahnutia prstom, ťahanie od horného okraja), kým hračka beží. Zapnúť rozšírenie?</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>GNOME nepozná rozšírenie pre Plimzy: nie je nainštalované, alebo ho GNOME uvidí až po ďalšom prihlásení.</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>Rozšírenie GNOME pre Plimzy nedokáže zablokovať dotykové gestá tejto verzie GNOME.</translation>
     </message>
 </context>
 <context>

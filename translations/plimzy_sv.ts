@@ -21,6 +21,17 @@ varje musklick en studsande stjärna. Ctrl+M döljer menyn, Ctrl+S statusfältet
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy behöver en skrivbordssession: starta det från ett X11- eller Wayland-skrivbord (varken DISPLAY eller WAYLAND_DISPLAY är satt).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Körs som hela skrivbordssessionen (väljs på inloggningsskärmen): Alt+F4 avslutar den.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>Det finns ingen webbläsare i den här sessionen som kan öppna %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ varje musklick en studsande stjärna. Ctrl+M döljer menyn, Ctrl+S statusfältet
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>Bokstäverna kan inte tala: talsyntesen har ingen röst för det här språket.</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>Pekskärmen är inte låst</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>GNOME-tillägget för Plimzy stoppar skrivbordets fingergester (svepningar, dragning från överkanten) medan leksaken är igång. Vill du slå på det?</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>GNOME känner inte till tillägget för Plimzy: det är inte installerat, eller så ser GNOME det först efter nästa inloggning.</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>GNOME-tillägget för Plimzy kan inte stoppa fingergesterna i den här GNOME-versionen.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@ her fare tıklaması zıplayan bir yıldız gösterir. Ctrl+M menüyü, Ctrl+S d
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy bir masaüstü oturumu gerektirir: X11 ya da Wayland masaüstünden başlatın (DISPLAY de WAYLAND_DISPLAY de tanımlı değil).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Tam bir masaüstü oturumu olarak çalışır (giriş ekranında seçilir): Alt+F4 oturumu sonlandırır.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>Bu oturumda %1 adresini açacak bir web tarayıcısı yok.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -125,19 +136,19 @@ her fare tıklaması zıplayan bir yıldız gösterir. Ctrl+M menüyü, Ctrl+S d
     </message>
     <message>
         <source>Touch not locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokunma kilitli değil</translation>
     </message>
     <message>
         <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimzy GNOME uzantısı, oyuncak çalışırken masaüstünün parmak hareketlerini (kaydırmalar, üst kenardan sürükleme) durdurur. Açılsın mı?</translation>
     </message>
     <message>
         <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME, Plimzy uzantısını tanımıyor: uzantı kurulu değil ya da GNOME onu ancak bir sonraki oturum açışta görecek.</translation>
     </message>
     <message>
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimzy GNOME uzantısı, bu GNOME sürümünün parmak hareketlerini engelleyemiyor.</translation>
     </message>
 </context>
 <context>

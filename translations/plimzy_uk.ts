@@ -21,6 +21,17 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy потрібен графічний сеанс: запустіть його на стільниці X11 або Wayland (не задано ні DISPLAY, ні WAYLAND_DISPLAY).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Працює як окремий графічний сеанс (вибирається на екрані входу): Alt+F4 завершує його.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>У цьому сеансі немає веббраузера, щоб відкрити адресу %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>Літери не можуть говорити: синтезатор мовлення не має голосу для цієї мови.</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>Дотики не заблоковано</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>Розширення GNOME для Plimzy вимикає жести пальцями на стільниці (змахування, протягування від верхнього краю), поки працює іграшка. Увімкнути його?</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>GNOME не знає про розширення для Plimzy: його не встановлено або GNOME побачить його лише після наступного входу в систему.</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>Розширення GNOME для Plimzy не може заблокувати жести пальцями в цій версії GNOME.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@ mỗi cú nhấp chuột hiện một ngôi sao nảy tưng tưng. Ctrl+M ẩn m
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy cần một phiên làm việc đồ họa: hãy khởi động từ môi trường desktop X11 hoặc Wayland (chưa đặt cả DISPLAY lẫn WAYLAND_DISPLAY).</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>Chạy như một phiên làm việc đồ họa trọn vẹn (chọn ở màn hình đăng nhập): Alt+F4 để kết thúc phiên.</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>Phiên làm việc này không có trình duyệt web để mở %1.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ mỗi cú nhấp chuột hiện một ngôi sao nảy tưng tưng. Ctrl+M ẩn m
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>Chữ cái không nói được: bộ tổng hợp giọng nói không có giọng cho ngôn ngữ này.</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>Cảm ứng chưa bị khóa</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>Tiện ích mở rộng GNOME của Plimzy chặn các cử chỉ ngón tay trên desktop (vuốt, kéo từ mép trên xuống) trong khi đồ chơi đang chạy. Bạn có muốn bật không?</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>GNOME không nhận ra tiện ích mở rộng của Plimzy: tiện ích chưa được cài đặt, hoặc GNOME chỉ thấy nó sau lần đăng nhập tới.</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>Tiện ích mở rộng GNOME của Plimzy không thể chặn cử chỉ ngón tay của phiên bản GNOME này.</translation>
     </message>
 </context>
 <context>

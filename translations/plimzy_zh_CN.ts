@@ -21,6 +21,17 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy 需要桌面会话：请从 X11 或 Wayland 桌面启动（DISPLAY 和 WAYLAND_DISPLAY 均未设置）。</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>作为完整的桌面会话运行（在登录界面选择）：Alt+F4 结束会话。</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>此会话中没有可打开 %1 的网页浏览器。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>字母无法发声：语音合成引擎没有该语言的语音。</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>触摸未锁定</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>Plimzy 的 GNOME 扩展会在玩具运行期间阻止桌面的手指手势（滑动、从顶部边缘下拉）。要启用吗？</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>GNOME 无法识别 Plimzy 的扩展：扩展未安装，或者 GNOME 要到下次登录后才能识别它。</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>Plimzy 的 GNOME 扩展无法阻止此版本 GNOME 的手指手势。</translation>
     </message>
 </context>
 <context>

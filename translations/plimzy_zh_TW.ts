@@ -21,6 +21,17 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Plimzy needs a desktop session: start it from an X11 or Wayland desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Plimzy 需要桌面工作階段：請從 X11 或 Wayland 桌面啟動（DISPLAY 和 WAYLAND_DISPLAY 皆未設定）。</translation>
     </message>
+    <message>
+        <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
+        <translation>作為完整的桌面工作階段執行（於登入畫面選擇）：Alt+F4 結束工作階段。</translation>
+    </message>
+</context>
+<context>
+    <name>NoBrowserNotice</name>
+    <message>
+        <source>There is no web browser in this session to open %1.</source>
+        <translation>此工作階段中沒有可開啟 %1 的網頁瀏覽器。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -122,6 +133,22 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
     <message>
         <source>Letters cannot speak: the speech engine has no voice for this language.</source>
         <translation>字母無法發聲：語音合成引擎沒有這個語言的語音。</translation>
+    </message>
+    <message>
+        <source>Touch not locked</source>
+        <translation>觸控未鎖定</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
+        <translation>Plimzy 的 GNOME 擴充功能會在玩具執行期間阻擋桌面的手指手勢（滑動、從頂端邊緣下拉）。要啟用嗎？</translation>
+    </message>
+    <message>
+        <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
+        <translation>GNOME 無法辨識 Plimzy 的擴充功能：擴充功能未安裝，或 GNOME 要到下次登入後才能辨識。</translation>
+    </message>
+    <message>
+        <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
+        <translation>Plimzy 的 GNOME 擴充功能無法阻擋此版本 GNOME 的手指手勢。</translation>
     </message>
 </context>
 <context>
