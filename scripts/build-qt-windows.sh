@@ -14,7 +14,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 
-mirror=${PLIMZY_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 suites=(bookworm-updates bookworm)
 keyring=/usr/share/keyrings/debian-archive-keyring.gpg
 toolchain=$repo/cmake/mingw-w64.cmake
@@ -52,6 +51,22 @@ if [ -e "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
 fi
+
+# The archive this machine's apt already uses: the first one serving Debian 12's main suite, from
+# the one-line or the deb822 sources (PLIMZY_DEBIAN_MIRROR chooses another).
+apt_mirror() {
+  {
+    grep -hs '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list |
+      awk '$3 == "bookworm" { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }'
+    cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
+      awk 'BEGIN { RS = ""; FS = "\n" }
+        /(^|\n)Suites:[^\n]*[ \t]bookworm([ \t]|$)/ && /(^|\n)Types:[^\n]*deb/ {
+          for (i = 1; i <= NF; i++) if ($i ~ /^URIs:/) { split($i, u, /[ \t]+/); print u[2]; exit } }'
+  } | head -1
+}
+mirror=${PLIMZY_DEBIAN_MIRROR:-$(apt_mirror)}
+mirror=${mirror%/}
+[ -n "$mirror" ] || { echo "no Debian 12 archive in this machine's apt sources; set PLIMZY_DEBIAN_MIRROR" >&2; exit 1; }
 
 sources=$cache/sources
 work=$cache/qt-windows-build-$hash
