@@ -169,6 +169,17 @@ private slots:
             QFAIL(qPrintable(socketsIn(runtime).join(QLatin1Char(' ')) + QLatin1Char('\n')
                 + QString::fromLocal8Bit(sway->readAllStandardError().right(2000))));
 
+        // A display manager's session has a real keyboard on its seat all along; here a wtype
+        // that just waits stands in for it. Without one, the seat would get a keyboard only
+        // while each wtype below runs, and a key it typed could reach the toy as one already
+        // held when the keyboard appeared, which no program takes for a press.
+        QVERIFY(session.start(QStringLiteral("wtype"), { QStringLiteral("-s"), QStringLiteral("86400000") },
+            onSession));
+        QByteArray inputs;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            tool(QStringLiteral("swaymsg"), { "-t", "get_inputs" }, &inputs) && inputs.contains("\"keyboard\""),
+            10000);
+
         // The toy comes up by itself, has the keyboard and covers the screen.
         QTRY_COMPARE_WITH_TIMEOUT(focusedApp(), ToyApp, 15000);
         double share = 0;
