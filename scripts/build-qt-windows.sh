@@ -7,15 +7,11 @@
 # about 40 minutes of two cores, so ./test.sh never starts it by itself.
 #   scripts/build-qt-windows.sh           builds it when missing, then prints its folder
 #   scripts/build-qt-windows.sh --prefix  prints the folder it builds to, and builds nothing
-# The sources come from Debian's archive over the same trust chain apt uses: the release file
-# signed with the archive keys this machine has, the source index checked against it, the
-# package's files checked against the index.
+# The sources come from Debian's archive through apt-get, checked as apt checks every package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 
-suites=(bookworm-updates bookworm)
-keyring=/usr/share/keyrings/debian-archive-keyring.gpg
 toolchain=$repo/cmake/mingw-w64.cmake
 
 full_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)  # e.g. 6.4.2+dfsg-10
@@ -52,63 +48,34 @@ if [ -e "$prefix/.complete" ]; then
   exit 0
 fi
 
-# The archive this machine's apt already uses: the first one serving Debian 12's main suite, from
-# the one-line or the deb822 sources (PLIMZY_DEBIAN_MIRROR chooses another).
-apt_mirror() {
-  {
-    grep -hs '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list |
-      awk '$3 == "bookworm" { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }'
-    cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
-      awk 'BEGIN { RS = ""; FS = "\n" }
-        /(^|\n)Suites:[^\n]*[ \t]bookworm([ \t]|$)/ && /(^|\n)Types:[^\n]*deb/ {
-          for (i = 1; i <= NF; i++) if ($i ~ /^URIs:/) { split($i, u, /[ \t]+/); print u[2]; exit } }'
-  } | head -1
+# Debian's source packages, fetched by apt-get itself from the archives this machine's apt
+# already uses (its Debian 12 entries, as source entries), so the signatures and checksums are
+# checked the way apt checks every package. It keeps its indexes in a folder of its own and
+# leaves the machine's apt state alone.
+apt_source() {  # package=version, into the current folder
+  local apt=$cache/apt
+  mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
+  grep -hs '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list |
+    awk '$0 ~ /[ \t]bookworm[-a-z]*[ \t]/ { sub(/^deb /, "deb-src "); print }' >"$apt/sources.list"
+  cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
+    awk 'BEGIN { RS = ""; FS = "\n"; ORS = "\n\n" }
+      /(^|\n)Suites:[^\n]*[ \t]bookworm/ && !/(^|\n)Enabled:[ \t]*no/ {
+        sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' \
+    >"$apt/sources.list.d/debian.sources"
+  [ -s "$apt/sources.list" ] || [ -s "$apt/sources.list.d/debian.sources" ] || {
+    echo "no Debian 12 archive in this machine's apt sources" >&2; return 1; }
+  local options=(-o Dir::Etc::SourceList="$apt/sources.list"
+    -o Dir::Etc::SourceParts="$apt/sources.list.d" -o Dir::State::Lists="$apt/lists"
+    -o Dir::Cache="$apt/cache" -o Debug::NoLocking=1 -o APT::Get::Only-Source=1
+    -o APT::Sandbox::User="$(id -un)")
+  apt-get "${options[@]}" -qq update >&2 &&
+    apt-get "${options[@]}" -qq source --download-only "$1" >&2
 }
-mirror=${PLIMZY_DEBIAN_MIRROR:-$(apt_mirror)}
-mirror=${mirror%/}
-[ -n "$mirror" ] || { echo "no Debian 12 archive in this machine's apt sources; set PLIMZY_DEBIAN_MIRROR" >&2; exit 1; }
 
 sources=$cache/sources
 work=$cache/qt-windows-build-$hash
 mkdir -p "$sources"
 rm -rf "$prefix"
-
-fetch() {  # url file
-  curl -fsSL --retry 3 -o "$2.part" "$1" && mv "$2.part" "$2"
-}
-
-# Finds qt6-base at the installed version in the suites' signed source indexes, and prints
-# its folder in the pool and its files with their SHA-256.
-find_source() {
-  local suite index
-  for suite in "${suites[@]}"; do
-    index=$work/$suite
-    mkdir -p "$index"
-    fetch "$mirror/dists/$suite/InRelease" "$index/InRelease" || continue
-    gpgv --quiet --keyring "$keyring" --output "$index/Release" "$index/InRelease" 2>/dev/null || {
-      echo "The release file of $suite has no valid signature" >&2; exit 1; }
-    local sum
-    sum=$(awk '/^SHA256:/ { on = 1; next } /^[^ ]/ { on = 0 }
-               on && $3 == "main/source/Sources.xz" { print $1 }' "$index/Release")
-    [ -n "$sum" ] || continue
-    fetch "$mirror/dists/$suite/main/source/Sources.xz" "$index/Sources.xz"
-    echo "$sum  $index/Sources.xz" | sha256sum --check --quiet
-    xz -d "$index/Sources.xz"
-    awk -v version="$full_version" '
-      BEGIN { RS = ""; FS = "\n" }
-      index("\n" $0 "\n", "\nPackage: qt6-base\n") && index($0 "\n", "\nVersion: " version "\n") {
-        for (i = 1; i <= NF; i++) {
-          if ($i ~ /^Directory: /) { sub(/^Directory: /, "", $i); print "dir " $i }
-          if ($i ~ /^Checksums-Sha256:/) { on = 1; continue }
-          if ($i !~ /^ /) on = 0
-          if (on) { split($i, f, " "); print "file " f[1] " " f[3] }
-        }
-        found = 1; exit
-      }
-      END { exit !found }' "$index/Sources" && return 0
-  done
-  return 1
-}
 
 # A build that was stopped goes on where it stopped: ninja knows what is done.
 if [ -e "$work/build/build.ninja" ]; then
@@ -117,25 +84,14 @@ else
   rm -rf "$work"
   mkdir -p "$work"
   echo "Fetching Debian's source of Qt $full_version" >&2
-  listing=$(find_source) || {
-    echo "qt6-base $full_version is not in Debian's source indexes (${suites[*]});" \
-      "upgrade qt6-base-dev to the archive's version" >&2
+  (cd "$sources" && apt_source "qt6-base=$full_version") || {
+    echo "qt6-base $full_version could not be fetched from Debian's archive; if the archive" \
+      "has moved on, upgrade qt6-base-dev to its version" >&2
     exit 1
   }
-  dir=$(awk '$1 == "dir" { print $2 }' <<<"$listing")
-  dsc=
-  while read -r kind sum name; do
-    [ "$kind" = file ] || continue
-    [ -e "$sources/$name" ] && echo "$sum  $sources/$name" | sha256sum --check --quiet 2>/dev/null ||
-      fetch "$mirror/$dir/$name" "$sources/$name"
-    echo "$sum  $sources/$name" | sha256sum --check --quiet
-    case $name in *.dsc) dsc=$name ;; esac
-  done <<<"$listing"
-
-  # The files were checked above against the signed index, and dpkg-source checks them against
-  # the .dsc again while it unpacks and applies Debian's patches (it cannot check the uploader's
-  # signature without debian-keyring, which the archive's signature makes unneeded).
-  (cd "$work" && dpkg-source -x "$sources/$dsc" src >/dev/null 2>"$work/unpack.log")
+  # apt-get checked the files against the signed index; dpkg-source checks them against the
+  # .dsc again while it unpacks and applies Debian's patches.
+  (cd "$work" && dpkg-source -x "$sources/qt6-base_${full_version#*:}.dsc" src >/dev/null 2>"$work/unpack.log")
   for p in "${patches[@]}"; do
     patch -d "$work/src" -p1 --quiet <"$p"
   done
