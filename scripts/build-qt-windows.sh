@@ -5,12 +5,20 @@
 # style, the GIF reader for the stamp). It goes to a cache folder outside the repository and is
 # built again only when the Qt version, the flags or the compiler change; the build takes
 # about 40 minutes of two cores, so ./test.sh never starts it by itself.
-#   scripts/build-qt-windows.sh           builds it when missing, then prints its folder
+#   scripts/build-qt-windows.sh           installs what it needs (scripts/setup.sh --windows),
+#                                         builds it when missing, then prints its folder
 #   scripts/build-qt-windows.sh --prefix  prints the folder it builds to, and builds nothing
 # The sources come from Debian's archive through apt-get, checked as apt checks every package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
+
+case "${1:-}" in
+  --prefix) command -v x86_64-w64-mingw32-g++-posix >/dev/null ||
+    { echo "no mingw-w64 yet: scripts/setup.sh --windows installs it" >&2; exit 1; } ;;
+  "") scripts/setup.sh --windows ;;
+  *) echo "usage: $0 [--prefix]" >&2; exit 2 ;;
+esac
 
 toolchain=$repo/cmake/mingw-w64.cmake
 
@@ -41,7 +49,6 @@ if [ "${1:-}" = --prefix ]; then
   echo "$prefix"
   exit 0
 fi
-[ $# -eq 0 ] || { echo "usage: $0 [--prefix]" >&2; exit 2; }
 
 if [ -e "$prefix/.complete" ]; then
   echo "$prefix"

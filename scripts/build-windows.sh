@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows toy with mingw-w64 against the Qt that scripts/build-qt-windows.sh made,
 # and lays out the folder a parent gets: plimzy.exe with its sounds, licence, Qt's DLLs and
-# plugins and the compiler's runtime, ready to copy anywhere and run.
+# plugins and the compiler's runtime, ready to copy anywhere and run. It installs what it needs
+# first (scripts/setup.sh --windows).
 #   scripts/build-windows.sh               the folder build-win/Plimzy/
 #   scripts/build-windows.sh --installer   that, and the NSIS installer and a zip in build-win/
 # MAKER_HOST in the environment sets the maker's host as for the Linux build.
@@ -15,6 +16,7 @@ case "${1:-}" in
   *) echo "usage: $0 [--installer]" >&2; exit 2 ;;
 esac
 
+scripts/setup.sh --windows
 qt=$(scripts/build-qt-windows.sh --prefix)
 if [ ! -e "$qt/.complete" ]; then
   echo "No Qt for Windows yet: build it once with scripts/build-qt-windows.sh (about 40 minutes)" >&2

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Plimzy needs, and nothing when they are all there.
 #   scripts/setup.sh          what building and running the toy needs (./run.sh)
-#   scripts/setup.sh --tests  that, and what the tests need on top (./test.sh)
-#   scripts/setup.sh --list run|tests   prints one set, one package a line, and installs nothing
+#   scripts/setup.sh --windows  that, and what building the Windows toy and running it under
+#                               Wine needs (scripts/build-qt-windows.sh, scripts/build-windows.sh)
+#   scripts/setup.sh --tests  all of them, and what the tests need on top (./test.sh)
+#   scripts/setup.sh --list run|windows|tests   prints one set, one package a line, and installs nothing
 # The toy plays through whatever sound server the desktop already runs (PulseAudio, or
 # PipeWire's PulseAudio service), so the run set installs none; only the tests start one.
 set -euo pipefail
@@ -39,19 +41,26 @@ test_packages=(
   # (Noto core) and Chinese, Japanese kana and Korean Hangul (Noto CJK); a parent's desktop has its own
   fonts-noto-core fonts-noto-cjk
   clang libclang-rt-14-dev llvm ccache  # sanitizer and fuzz builds: ASan, UBSan, libFuzzer, llvm-symbolizer
-  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev  # the Windows toy (scripts/build-windows.sh)
-  # Qt for Windows built from Debian's source (scripts/build-qt-windows.sh), the Windows toy run
-  # under Wine in the tests, its installer made by NSIS
-  curl gpgv xz-utils debian-archive-keyring ninja-build wine wine64 nsis
 )
 
-usage() { echo "usage: $0 [--tests | --list run|tests]" >&2; exit 2; }
+windows_packages=(
+  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev  # the Windows toy, cross-built
+  # Qt for Windows built from Debian's own source (apt-get source needs dpkg-dev to unpack it)
+  dpkg-dev xz-utils ninja-build
+  nsis  # its installer
+  wine wine64  # run under Wine: the tests, and a parent's look before Windows
+)
+
+usage() { echo "usage: $0 [--windows | --tests | --list run|windows|tests]" >&2; exit 2; }
 packages=("${run_packages[@]}")
 case "${1:-}" in
-  --tests) packages+=("${test_packages[@]}") ;;
+  --windows) packages+=("${windows_packages[@]}") ;;
+  # The tests build the Windows toy's sources and run it under Wine.
+  --tests) packages+=("${windows_packages[@]}" "${test_packages[@]}") ;;
   --list)
     case "${2:-}" in
       run) printf '%s\n' "${run_packages[@]}" ;;
+      windows) printf '%s\n' "${windows_packages[@]}" ;;
       tests) printf '%s\n' "${test_packages[@]}" ;;
       *) usage ;;
     esac
