@@ -38,8 +38,9 @@ int main(int argc, char *argv[])
     if (!hasDesktopSession(environment, arguments))
         return refuseWithoutDesktopSession(argc, argv);
 
-    // Marks that the toy runs; a second copy is welcome all the same.
-    const NamedMutex mutex(QStringLiteral("BRISKEL_Plimzy"));
+    // Marks that the toy runs; a second copy is welcome all the same. The Windows installer
+    // looks for it before it replaces the toy's files.
+    const NamedMutex mutex(QStringLiteral(PLIMZY_MUTEX_NAME));
 
     // On a Wayland session the toy is a Wayland window unless the user said otherwise: the
     // platform goes to Qt as if given on the command line, so programs the toy starts (the
