@@ -1,7 +1,8 @@
 // The Windows toy under Wine on Xvfb and openbox: start-up to the first frame of the tiled
 // background, resident memory after start and after a key mash, and the size of the folder a
-// parent gets. Wine's figures, so only a sanity check beside the Linux ones (bench_startup,
-// bench_peer), never a measure of the toy on Windows.
+// parent gets; given the installer too, its size, the time of a silent install, and the first
+// start of the installed toy to its first painted frame. Wine's figures, so only a sanity check beside the
+// Linux ones (bench_startup, bench_peer), never a measure of the toy on Windows.
 #include "x11session.h"
 
 #include <QCoreApplication>
@@ -39,13 +40,61 @@ qint64 folderBytes(const QString &folder)
     return bytes;
 }
 
+// Starts the toy and waits for the background's green in the middle of the screen: the
+// milliseconds to the first painted frame (-1: none within a minute), and the toy's process.
+QPair<qint64, QProcess *> startToFirstFrame(
+    X11Session &x, const QProcessEnvironment &wine, const QString &exe)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QProcess *toy = x.start(QStringLiteral("wine"), { exe }, wine);
+    if (!toy)
+        return { -1, nullptr };
+    while (clock.elapsed() < 60000) {
+        const auto shot = x.run(QStringLiteral("import"),
+            { "-window", "root", "-crop", "1x1+640+400", "-depth", "8", "ppm:-" }, 2000);
+        const QByteArray &ppm = shot.out;
+        if (ppm.size() >= 3) {
+            const auto r = uchar(ppm[ppm.size() - 3]), g = uchar(ppm[ppm.size() - 2]);
+            if (g > r + 20)
+                return { clock.elapsed(), toy };
+        }
+    }
+    return { -1, toy };
+}
+
+void leave(X11Session &x, QProcess *toy)
+{
+    x.key(QStringLiteral("alt+F4"));
+    if (!toy->waitForFinished(10000))
+        x.stop(toy);
+    QThread::msleep(500);
+}
+
+// Runs a Windows program on the X session to its end; its milliseconds, or -1 when it failed.
+qint64 runTimed(const X11Session &x, const QProcessEnvironment &wine, const QStringList &programAndArguments)
+{
+    QProcess process;
+    QProcessEnvironment env = x.environment();
+    env.insert(wine);
+    process.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(QStringLiteral("wine"), programAndArguments);
+    if (!process.waitForFinished(300000) || process.exitCode() != 0)
+        return -1;
+    return clock.elapsed();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: bench_wine WINDOWS_FOLDER   (scripts/build-windows.sh makes it)\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr,
+            "usage: bench_wine WINDOWS_FOLDER [INSTALLER]   (scripts/build-windows.sh [--installer] makes "
+            "them)\n");
         return 2;
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -65,24 +114,9 @@ int main(int argc, char *argv[])
     std::vector<qint64> runs;
     qint64 afterStart = -1, afterMash = -1;
     for (int run = 0; run < 6; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        QProcess *toy = x.start(QStringLiteral("wine"), { folder + "/plimzy.exe" }, wine);
+        const auto [painted, toy] = startToFirstFrame(x, wine, folder + "/plimzy.exe");
         if (!toy)
             return 1;
-        qint64 painted = -1;
-        while (clock.elapsed() < 60000) {
-            const auto shot = x.run(QStringLiteral("import"),
-                { "-window", "root", "-crop", "1x1+640+400", "-depth", "8", "ppm:-" }, 2000);
-            const QByteArray &ppm = shot.out;
-            if (ppm.size() >= 3) {
-                const auto r = uchar(ppm[ppm.size() - 3]), g = uchar(ppm[ppm.size() - 2]);
-                if (g > r + 20) {
-                    painted = clock.elapsed();
-                    break;
-                }
-            }
-        }
         // The first run also makes the Wine prefix; it is reported apart.
         std::printf("run %d: first painted frame after %lld ms%s\n", run + 1, static_cast<long long>(painted),
             run == 0 ? " (Wine making its prefix)" : "");
@@ -98,10 +132,7 @@ int main(int argc, char *argv[])
             QThread::msleep(2000);
             afterMash = residentKiB(toy->processId());
         }
-        x.key(QStringLiteral("alt+F4"));
-        if (!toy->waitForFinished(10000))
-            x.stop(toy);
-        QThread::msleep(500);
+        leave(x, toy);
     }
     std::sort(runs.begin(), runs.end());
     std::printf("start-up to first painted frame under Wine: median %lld ms of %zu runs\n",
@@ -109,6 +140,28 @@ int main(int argc, char *argv[])
     std::printf("resident memory of plimzy.exe under Wine: %lld KiB after start, %lld KiB after 1000 keys\n",
         static_cast<long long>(afterStart), static_cast<long long>(afterMash));
     std::printf("the Windows folder: %.1f MB\n", double(folderBytes(folder)) / 1e6);
+
+    if (argc == 3) {
+        const QString installer = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+        std::printf("the installer: %.1f MB\n", double(QFileInfo(installer).size()) / 1e6);
+        const QString uninstaller = QStringLiteral("C:\\Program Files\\Plimzy\\Uninstall.exe");
+        std::vector<qint64> installs, firstStarts;
+        for (int run = 0; run < 3; ++run) {
+            installs.push_back(runTimed(x, wine, { installer, "/S" }));
+            const auto [painted, toy] = startToFirstFrame(x, wine, "C:\\Program Files\\Plimzy\\plimzy.exe");
+            firstStarts.push_back(painted);
+            if (toy)
+                leave(x, toy);
+            runTimed(x, wine, { uninstaller, "/S", "_?=C:\\Program Files\\Plimzy" });
+        }
+        std::sort(installs.begin(), installs.end());
+        std::sort(firstStarts.begin(), firstStarts.end());
+        std::printf("silent install under Wine: median %lld ms of 3 (%lld to %lld)\n",
+            static_cast<long long>(installs[1]), static_cast<long long>(installs[0]),
+            static_cast<long long>(installs[2]));
+        std::printf("first start of the installed toy to its first painted frame: median %lld ms of 3\n",
+            static_cast<long long>(firstStarts[1]));
+    }
     QProcess kill;
     kill.setProcessEnvironment(wine);
     kill.start(QStringLiteral("wineserver"), { "--kill" });

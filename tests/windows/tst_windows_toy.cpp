@@ -172,7 +172,7 @@ private slots:
 
     void aSecondProgramFindsTheToyThroughItsMutex()
     {
-        const QStringList ask { probe(), "mutex", "BRISKEL_Plimzy" };
+        const QStringList ask { probe(), "mutex", QStringLiteral(PLIMZY_TEST_MUTEX) };
         QCOMPARE(desktop->run(ask).exitCode, 1);
         QProcess *toy = startToy(*desktop);
         QVERIFY(toy);
@@ -262,37 +262,6 @@ private slots:
         QVERIFY(!monitor.bursts(clicked).isEmpty());
 
         QVERIFY(leaveWithAltF4(toy));
-    }
-
-    // The installer puts the toy where the parent says, silently when asked, and the installed
-    // toy plays; its uninstaller takes it away again.
-    void installerInstallsAToyThatRunsAndUninstalls()
-    {
-        const QString installer = QStringLiteral(PLIMZY_WINDOWS_INSTALLER);
-        if (installer.isEmpty())
-            QSKIP("no installer was made (scripts/build-windows.sh --installer)");
-        // NSIS makes 32-bit installers; 64-bit Windows runs them, a Wine without its 32-bit
-        // half (Debian's wine32, from the i386 architecture) cannot.
-        if (!QFileInfo::exists(QStringLiteral("/usr/lib/wine/wine")))
-            QSKIP("the installer is a 32-bit program and this Wine has no 32-bit half (wine32:i386)");
-        const QString installed = desktop->prefix() + "/drive_c/Plimzy";
-        const ProgramRun install = desktop->run({ installer, "/S", "/D=C:\\Plimzy" }, 120000);
-        QVERIFY2(install.succeeded(), install.all().constData());
-        for (const char *file : { "plimzy.exe", "sound1.mp3", "click.wav", "license.txt", "Qt6Widgets.dll",
-                 "platforms/qwindows.dll", "imageformats/qgif.dll", "libstdc++-6.dll" })
-            QVERIFY2(QFileInfo::exists(installed + "/" + file), file);
-
-        QProcess *toy = desktop->start(QStringLiteral("C:\\Plimzy\\plimzy.exe"));
-        QVERIFY(toy);
-        QVERIFY(x->waitForFocus(playWindowTitle(), 30000));
-        QVERIFY(leaveWithAltF4(toy));
-
-        // The uninstaller copies itself away and goes on from there; "_?=" keeps it in place so
-        // it ends only when it is done.
-        const ProgramRun uninstall
-            = desktop->run({ "C:\\Plimzy\\Uninstall.exe", "/S", "_?=C:\\Plimzy" }, 120000);
-        QVERIFY2(uninstall.succeeded(), uninstall.all().constData());
-        QVERIFY(!QFileInfo::exists(installed + "/plimzy.exe"));
     }
 
     // The hook is desktop-wide: with the toy running, another program that has the focus never

@@ -173,11 +173,11 @@ private slots:
         // that just waits stands in for it. Without one, the seat would get a keyboard only
         // while each wtype below runs, and a key it typed could reach the toy as one already
         // held when the keyboard appeared, which no program takes for a press.
-        QVERIFY(session.start(QStringLiteral("wtype"), { QStringLiteral("-s"), QStringLiteral("86400000") },
-            onSession));
+        QVERIFY(session.start(
+            QStringLiteral("wtype"), { QStringLiteral("-s"), QStringLiteral("86400000") }, onSession));
         QByteArray inputs;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            tool(QStringLiteral("swaymsg"), { "-t", "get_inputs" }, &inputs) && inputs.contains("\"keyboard\""),
+        QTRY_VERIFY_WITH_TIMEOUT(tool(QStringLiteral("swaymsg"), { "-t", "get_inputs" }, &inputs)
+                && inputs.contains("\"keyboard\""),
             10000);
 
         // The toy comes up by itself, has the keyboard and covers the screen.
