@@ -18,7 +18,7 @@
 
 namespace {
 
-enum class Over { Toy, OtherWindow, OverTheToy, AfterTheToy };
+enum class Over { Toy, OtherWindow, OverTheToy, AfterTheToy, AfterTheToyCrashed };
 enum class Gesture { ThreeUp, ThreeSideways, EdgeDrag };
 
 const QRegularExpression Asked(
@@ -160,9 +160,9 @@ void TestTouchGnome::gestures_data()
 {
     QTest::addColumn<Over>("over");
     QTest::addColumn<Gesture>("gesture");
-    const std::pair<const char *, Over> places[]
-        = { { "toy", Over::Toy }, { "other window", Over::OtherWindow },
-              { "other window over the toy", Over::OverTheToy }, { "after the toy", Over::AfterTheToy } };
+    const std::pair<const char *, Over> places[] = { { "toy", Over::Toy },
+        { "other window", Over::OtherWindow }, { "other window over the toy", Over::OverTheToy },
+        { "after the toy", Over::AfterTheToy }, { "after the toy crashed", Over::AfterTheToyCrashed } };
     const std::pair<const char *, Gesture> gestures[] = { { "three fingers up", Gesture::ThreeUp },
         { "three fingers sideways", Gesture::ThreeSideways }, { "edge drag down", Gesture::EdgeDrag } };
     for (const auto &[place, over] : places)
@@ -173,7 +173,7 @@ void TestTouchGnome::gestures_data()
 // Over the toy nothing escapes: no overview, the keyboard stays, the letter typed after the
 // gesture reaches the toy, and the toy is never taken out of full screen (it would ask for it
 // again). Over another program's window, also while the toy plays behind it, and over the
-// same window once the toy has ended, every gesture still works.
+// same window once the toy has ended (by Alt+F4, or killed), every gesture still works.
 void TestTouchGnome::gestures()
 {
     QFETCH(Over, over);
@@ -202,10 +202,15 @@ void TestTouchGnome::gestures()
     if (over == Over::OverTheToy)
         QVERIFY2(startToy(), qPrintable(toyLog().right(2000)));
     QVERIFY(startBystander());
-    if (over == Over::AfterTheToy) {
+    if (over == Over::AfterTheToy || over == Over::AfterTheToyCrashed) {
         QVERIFY2(startToy(), qPrintable(toyLog().right(2000)));
         const int mark = int(m_bystanderOut.size());
-        QVERIFY(m_session->key(QStringLiteral("alt+F4")));
+        // A toy that crashes never gets to say it is gone: the shell's side gives the
+        // gestures back all the same.
+        if (over == Over::AfterTheToy)
+            QVERIFY(m_session->key(QStringLiteral("alt+F4")));
+        else
+            m_toy->kill();
         QVERIFY(m_toy->waitForFinished(5000));
         QVERIFY(bystanderSaid(QStringLiteral("active"), mark, 10000));
     }
