@@ -113,8 +113,17 @@ private:
     }
 
 private slots:
+    void theToyIsTheWholeSessionUntilAltF4_data()
+    {
+        QTest::addColumn<int>("screens");
+        QTest::newRow("one screen") << 1;
+        // The second beside the first: the toy's play surface covers it too.
+        QTest::newRow("two screens") << 2;
+    }
+
     void theToyIsTheWholeSessionUntilAltF4()
     {
+        QFETCH(int, screens);
         WaylandSession session;
         QVERIFY2(session.isReady(), qPrintable(session.errorString()));
         host = &session;
@@ -141,7 +150,7 @@ private slots:
         environment.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
         environment.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
         environment.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
-        environment.insert(QStringLiteral("WLR_HEADLESS_OUTPUTS"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("WLR_HEADLESS_OUTPUTS"), QString::number(screens));
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QString());
         // Where its IPC socket goes: the harness's sway's own would be inherited otherwise.
         const QString ipc = QDir(runtime).filePath(QStringLiteral("session-ipc.sock"));
@@ -183,6 +192,7 @@ private slots:
         // The toy comes up by itself, has the keyboard and covers the screen.
         QTRY_COMPARE_WITH_TIMEOUT(focusedApp(), ToyApp, 15000);
         double share = 0;
+        QCOMPARE(screenshot().width(), 1280 * screens);
         QTRY_VERIFY2_WITH_TIMEOUT((share = backgroundShare(screenshot())) > 0.95,
             qPrintable(QStringLiteral("%1 of the play area is the background").arg(share)), 10000);
 
