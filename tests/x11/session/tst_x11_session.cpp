@@ -62,10 +62,24 @@ class TestX11Session : public QObject
     Q_OBJECT
 
 private slots:
+    void theToyIsTheWholeSessionUntilAltF4_data()
+    {
+        QTest::addColumn<int>("screens");
+        QTest::newRow("one screen") << 1;
+        // Two monitors side by side: the play window on the first, its play surface on the other.
+        QTest::newRow("two screens") << 2;
+    }
+
     void theToyIsTheWholeSessionUntilAltF4()
     {
+        QFETCH(int, screens);
         X11Session::Options options;
         options.windowManager = false;
+        if (screens == 2) {
+            options.screen = QSize(2560, 800);
+            options.monitors = { { QStringLiteral("LEFT"), QRect(0, 0, 1280, 800) },
+                { QStringLiteral("RIGHT"), QRect(1280, 0, 1280, 800) } };
+        }
         X11Session x(options);
         QVERIFY2(x.isReady(), qPrintable(x.errorString()));
 
