@@ -13,7 +13,7 @@
 namespace {
 
 const QString Product = QStringLiteral(PLIMZY_TEST_PRODUCT);
-const QString Version = QStringLiteral(PLIMZY_TEST_VERSION);
+const QString Version = QStringLiteral(PLIMZY_PACKAGE_VERSION);
 const QString OlderVersion = QStringLiteral("1.1.0.0");
 const QString UninstallKey
     = QStringLiteral("HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\") + Product;
@@ -71,6 +71,8 @@ class TestWindowsInstaller : public QObject
     QString olderInstaller;
     QSet<QString> filesBefore;
     QSet<QString> keysBefore;
+    // The toy's count of its starts before the installers' toys played.
+    int startsBefore = 0;
 
     QString driveC(const QString &windowsPath) const
     {
@@ -155,6 +157,9 @@ class TestWindowsInstaller : public QObject
         return QTest::qWaitFor([&] { return !toyRuns(); }, 10000);
     }
 
+    // The toy's count of its starts, kept with the parent's values; 0 when there is none.
+    int howMany() const { return registryValue(settingsKey(), QStringLiteral("HowMany")).second.toInt(); }
+
     bool toyRuns() const
     {
         return desktop->run({ QStringLiteral(PLIMZY_WINPROBE), "mutex", QStringLiteral(PLIMZY_TEST_MUTEX) })
@@ -169,6 +174,15 @@ private slots:
         desktop = std::make_unique<WineDesktop>();
         QVERIFY2(desktop->isReady(), qPrintable(desktop->errorString()));
         x = &desktop->x();
+        // Wine fills in its own keys (sound devices, network cards) when a program first uses
+        // them: the toy from the build's folder plays once before the prefix is looked at, so
+        // what is left after the uninstaller is only what the installers did.
+        QProcess *warmUp = desktop->start(QStringLiteral(PLIMZY_WINDOWS_DIR) + QStringLiteral("/plimzy.exe"));
+        QVERIFY(warmUp);
+        QVERIFY(x->waitForFocus(playWindowTitle(), 30000));
+        QTRY_VERIFY_WITH_TIMEOUT(howMany() > 0, 20000);
+        QVERIFY(closeToy());
+        startsBefore = howMany();
         filesBefore = filesOnDriveC(desktop->prefix());
         keysBefore = registryKeys();
         QVERIFY(!keysBefore.isEmpty());
@@ -201,8 +215,9 @@ private slots:
         QCOMPARE(registryValue(UninstallKey, "DisplayVersion").second, OlderVersion);
         QVERIFY(openStartMenuEntry());
         QVERIFY(x->waitForFocus(playWindowTitle(), 30000));
+        // The toy counts its starts a moment after it starts.
+        QTRY_COMPARE_WITH_TIMEOUT(howMany(), startsBefore + 1, 20000);
         QVERIFY(closeToy());
-        QCOMPARE(registryValue(settingsKey(), "HowMany").second, QStringLiteral("1"));
     }
 
     // The new installer, page by page with the keys as a parent goes through it: it offers to
@@ -241,13 +256,13 @@ private slots:
         const qint64 kib = folderBytes(folder) / 1024;
         QVERIFY2(qAbs(size.second.toLongLong(nullptr, 16) - kib) <= kib / 20,
             qPrintable(size.second + " for " + QString::number(kib) + " KiB"));
-        const ProgramRun entries
-            = desktop->run({ "reg", "query", "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
-                "/s", "/f", Product, "/d", "/e" });
-        QCOMPARE(QString::fromUtf8(entries.out).count(QStringLiteral("DisplayName")), 1);
-
+        const ProgramRun entries = desktop->run(
+            { "reg", "query", "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall", "/s" });
+        const QRegularExpression entry(
+            "^\\s*DisplayName\\s+REG_SZ\\s+" + Product + "\\s*$", QRegularExpression::MultilineOption);
+        QCOMPARE(QString::fromUtf8(entries.out).count(entry), 1);
         // The parent's values are where they were.
-        QCOMPARE(registryValue(settingsKey(), "HowMany").second, QStringLiteral("1"));
+        QCOMPARE(howMany(), startsBefore + 1);
     }
 
     // The Start-menu entry starts the installed toy, which counts on from the older one's values.
@@ -255,8 +270,8 @@ private slots:
     {
         QVERIFY(openStartMenuEntry());
         QVERIFY(x->waitForFocus(playWindowTitle(), 30000));
+        QTRY_COMPARE_WITH_TIMEOUT(howMany(), startsBefore + 2, 20000);
         QVERIFY(closeToy());
-        QCOMPARE(registryValue(settingsKey(), "HowMany").second, QStringLiteral("2"));
     }
 
     // While the toy runs its files are in use: a silent installer ends with exit code 2 and
@@ -296,9 +311,10 @@ private slots:
         const ProgramRun uninstall = desktop->run(
             { "C:\\Program Files\\" + Product + "\\Uninstall.exe", "/S", "_?=C:\\Program Files\\" + Product },
             60000);
+        // (NSIS's uninstaller ends with exit code 0 even then.)
         QVERIFY(uninstall.finished);
-        QCOMPARE(uninstall.exitCode, 2);
         QVERIFY(QFileInfo::exists(toyFile.filePath()));
+        QCOMPARE(registryValue(UninstallKey, "DisplayName").second, Product);
         QVERIFY(closeToy());
     }
 
@@ -307,6 +323,8 @@ private slots:
     // settings, so a later install picks them up again.
     void uninstallerTakesAwayWhatTheInstallerMade()
     {
+        const int starts = howMany();
+        QVERIFY(starts > startsBefore);
         const QString command = registryValue(UninstallKey, "UninstallString").second;
         QVERIFY(!command.isEmpty());
         QProcess *uninstaller = desktop->start(QString(command).remove(QLatin1Char('"')));
@@ -317,14 +335,12 @@ private slots:
 
         const QSet<QString> filesLeft = filesOnDriveC(desktop->prefix()) - filesBefore;
         QVERIFY2(filesLeft.isEmpty(), qPrintable(QStringList(filesLeft.values()).join(QLatin1Char('\n'))));
-        QStringList keysLeft;
-        for (const QString &key : registryKeys() - keysBefore) {
-            // The parent's values, and the keys above them.
-            if (!settingsKey().startsWith(key, Qt::CaseInsensitive))
-                keysLeft << key;
-        }
-        QVERIFY2(keysLeft.isEmpty(), qPrintable(keysLeft.join(QLatin1Char('\n'))));
-        QCOMPARE(registryValue(settingsKey(), "HowMany").second, QStringLiteral("2"));
+        QSet<QString> keysLeft = registryKeys() - keysBefore;
+        // Wine lists the machine's network cards whenever a program first asks for them (here,
+        // opening the shortcut): its description of the hardware, not the installer's doing.
+        keysLeft.removeIf([](const QString &key) { return key.contains(QLatin1String("\\NetworkCards\\")); });
+        QVERIFY2(keysLeft.isEmpty(), qPrintable(QStringList(keysLeft.values()).join(QLatin1Char('\n'))));
+        QCOMPARE(howMany(), starts);
     }
 
     // The zip of the same folder plays from wherever a parent unpacks it (a folder with a space
