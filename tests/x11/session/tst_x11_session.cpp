@@ -121,6 +121,10 @@ private slots:
         QVERIFY(x.waitForPopup(true));
         QVERIFY(x.key({ "Down", "Return" }));
         QVERIFY2(x.waitForWindow(QStringLiteral("Plimzy"), 5000), "no message about the browser");
+        // The parent answers it once it has the keyboard: a key sent while the play window
+        // still has it goes there, and the message, focused a moment later, would take the
+        // Alt+F4 meant for the toy.
+        QVERIFY(x.waitForFocus(QStringLiteral("Plimzy")));
         // The toy itself, and at most its own helper for the update check's post.
         const QStringList processes = processesInGroup(group);
         QVERIFY2(std::all_of(processes.begin(), processes.end(),
