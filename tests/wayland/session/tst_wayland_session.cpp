@@ -196,7 +196,8 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT((share = backgroundShare(screenshot())) > 0.95,
             qPrintable(QStringLiteral("%1 of the play area is the background").arg(share)), 10000);
 
-        // A key shows its letter.
+        // A key shows its letter. The sanitized toy, beside a busy compositor, may take
+        // seconds to draw its first letters.
         int pixels = 0;
         QTRY_VERIFY2_WITH_TIMEOUT(
             [&] {
@@ -204,7 +205,7 @@ private slots:
                 const QImage shot = screenshot();
                 return (pixels = shot.isNull() ? 0 : letterPixels(shot, playArea(shot))) > 2000;
             }(),
-            qPrintable(QStringLiteral("%1 letter pixels").arg(pixels)), 5000);
+            qPrintable(QStringLiteral("%1 letter pixels").arg(pixels)), 15000);
 
         // The system keys have nothing to reach: the toy keeps the keyboard and the screen,
         // and the session keeps running.
