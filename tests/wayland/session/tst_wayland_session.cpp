@@ -217,7 +217,13 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(focusedApp(), ToyApp);
         QCOMPARE(sway->state(), QProcess::Running);
-        QVERIFY2(backgroundShare(screenshot()) > 0.9, "the toy no longer covers the screen");
+        // The letters typed above stay up for a second each, longer when the sanitized toy
+        // drew them late: the screen is the toy's again once they are gone.
+        QTRY_VERIFY2_WITH_TIMEOUT((share = backgroundShare(screenshot())) > 0.95,
+            qPrintable(QStringLiteral("the toy no longer covers the screen: %1 of the play area is "
+                                      "the background")
+                           .arg(share)),
+            10000);
 
         // Alt+F4 ends the toy, and with it the session: exit code 0, no toy left behind.
         QVERIFY(keys({ "-M", "alt", "-k", "F4", "-m", "alt" }));
