@@ -9,6 +9,7 @@
 #include "gnomegesturelock.h"
 #include "keyboardguard.h"
 #include "keyboardhook.h"
+#include "kwintouchdevices.h"
 #include "letterlabel.h"
 #include "letterlooks.h"
 #include "letterspeech.h"
@@ -114,6 +115,8 @@ void TAppForm::createComponents()
     m_gestureLock = new GnomeGestureLock(this);
     m_gestureLock->setObjectName(QStringLiteral("gestureLock"));
     connect(m_gestureLock, &GnomeGestureLock::stateChanged, this, &TAppForm::showGestureLock);
+    m_kwinTouch = new KWinTouchDevices(this);
+    connect(m_kwinTouch, &KWinTouchDevices::presentChanged, this, &TAppForm::showGestureLock);
 
     m_fullScreenAgain = new QTimer(this);
     m_fullScreenAgain->setSingleShot(true);
@@ -225,7 +228,7 @@ void TAppForm::showGestureLock()
 {
     using State = GnomeGestureLock::State;
     const State state = m_gestureLock->state();
-    const bool notLocked = state != State::NotGnome && state != State::Held;
+    const bool notLocked = (state != State::NotGnome && state != State::Held) || m_kwinTouch->present();
     // Also on the terminal, as for the keys: whoever started the toy from one reads it there.
     if (notLocked && m_touchNotLocked->isHidden())
         std::fputs("touch gestures are not locked on this desktop\n", stderr);
@@ -257,6 +260,10 @@ void TAppForm::explainGestureLock()
         break;
     case GnomeGestureLock::State::NotGnome:
     case GnomeGestureLock::State::Held:
+        if (m_kwinTouch->present())
+            QMessageBox::information(this, title,
+                tr("KDE Plasma's swipes on the touchpad and the touch screen cannot be held while the "
+                   "toy plays. The Plimzy session at the login screen has none."));
         break;
     }
 }

@@ -12,6 +12,7 @@ class CheckState;
 class QLabel;
 class QTimer;
 class GnomeGestureLock;
+class KWinTouchDevices;
 class LetterLooks;
 class LetterSpeech;
 class LockWatch;
@@ -107,10 +108,12 @@ private:
     // The status bar's second panel, there only while the system keys are not locked.
     QLabel *m_notLocked = nullptr;
     LockWatch *m_lockWatch = nullptr;
-    // Beside it while GNOME's finger gestures are not held; a click explains and offers to
-    // turn the toy's GNOME extension on.
+    // Beside it while the desktop's finger gestures are not held: GNOME's until the toy's
+    // extension holds them, KDE Plasma's whenever the session has a touchpad or a touch screen.
+    // A click explains, and on GNOME offers to turn the extension on.
     QLabel *m_touchNotLocked = nullptr;
     GnomeGestureLock *m_gestureLock = nullptr;
+    KWinTouchDevices *m_kwinTouch = nullptr;
     // Whether the window plays full screen (not when its version block could not be read),
     // and when it last asked for that again after the desktop took it away.
     bool m_playsFullScreen = false;

@@ -150,6 +150,10 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>لا يستطيع امتداد GNOME الخاص بـ Plimzy إيقاف إيماءات الأصابع في هذا الإصدار من GNOME.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>لا يمكن إيقاف إيماءات التمرير في KDE Plasma على لوحة اللمس وشاشة اللمس ما دامت اللعبة تعمل. جلسة Plimzy في شاشة تسجيل الدخول خالية منها.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -150,6 +150,10 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>GNOME разширението на Plimzy не може да спре жестовете с пръсти в тази версия на GNOME.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>Плъзганията на KDE Plasma по тъчпада и сензорния екран не могат да бъдат спрени, докато играчката работи. Сесията Plimzy на екрана за вход няма такива.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

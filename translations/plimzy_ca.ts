@@ -150,6 +150,10 @@ i cada clic del ratolí, una estrella que rebota. Ctrl+M amaga el menú; Ctrl+S,
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>L’extensió del Plimzy per al GNOME no pot bloquejar els gestos tàctils d’aquesta versió del GNOME.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>Els lliscaments del KDE Plasma al ratolí tàctil i a la pantalla tàctil no es poden bloquejar mentre la joguina funciona. La sessió Plimzy de la pantalla d’inici de sessió no en té.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -150,6 +150,10 @@ každé kliknutí myší skákající hvězdičku. Ctrl+M skryje nabídku, Ctrl+
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>Rozšíření GNOME pro Plimzy nedokáže zablokovat dotyková gesta této verze GNOME.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>Přejetí prstem po touchpadu a dotykové obrazovce v KDE Plasma nelze zablokovat, dokud hračka běží. Relace Plimzy na přihlašovací obrazovce žádná nemá.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -150,6 +150,10 @@ hvert museklik en hoppende stjerne. Ctrl+M skjuler menuen, Ctrl+S statuslinjen; 
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>GNOME-udvidelsen til Plimzy kan ikke stoppe fingerbevægelserne i denne GNOME-version.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>KDE Plasmas strøg på touchpladen og berøringsskærmen kan ikke stoppes, mens legetøjet kører. Plimzy-sessionen på login-skærmen har ingen.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

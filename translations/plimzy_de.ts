@@ -150,6 +150,10 @@ ein Mausklick einen hüpfenden Stern. Strg+M blendet das Menü aus, Strg+S die S
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>Die GNOME-Erweiterung von Plimzy kann die Fingergesten dieser GNOME-Version nicht sperren.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>Die Wischgesten von KDE Plasma auf Touchpad und Touchscreen lassen sich nicht sperren, solange das Spielzeug läuft. Die Plimzy-Sitzung im Anmeldebildschirm hat keine.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

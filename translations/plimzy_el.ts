@@ -150,6 +150,10 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>Η επέκταση GNOME του Plimzy δεν μπορεί να σταματήσει τις χειρονομίες αφής αυτής της έκδοσης του GNOME.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>Οι σαρώσεις του KDE Plasma στην επιφάνεια αφής και στην οθόνη αφής δεν μπορούν να σταματήσουν όσο λειτουργεί το παιχνίδι. Η συνεδρία Plimzy στην οθόνη σύνδεσης δεν έχει καμία.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -150,6 +150,10 @@ y un clic del ratón, una estrella que rebota. Ctrl+M oculta el menú y Ctrl+S, 
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>La extensión de GNOME de Plimzy no puede bloquear los gestos táctiles de esta versión de GNOME.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>Los deslizamientos de KDE Plasma en el panel táctil y la pantalla táctil no se pueden bloquear mientras el juguete está en marcha. La sesión Plimzy de la pantalla de inicio de sesión no tiene ninguno.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

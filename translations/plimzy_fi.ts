@@ -150,6 +150,10 @@ jokainen hiiren painallus pomppivan tähden. Ctrl+M piilottaa valikon, Ctrl+S ti
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>Plimzy-sovelluksen GNOME-laajennus ei pysty estämään tämän GNOME-version sormieleitä.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>KDE Plasman pyyhkäisyjä kosketuslevyllä ja kosketusnäytöllä ei voi estää lelun ollessa käynnissä. Kirjautumisnäytön Plimzy-istunnossa niitä ei ole.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

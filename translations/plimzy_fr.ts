@@ -23,7 +23,7 @@ un clic de souris une étoile qui rebondit. Ctrl+M masque le menu, Ctrl+S la bar
     </message>
     <message>
         <source>Runs as the whole desktop session (chosen at the login screen): Alt+F4 ends it.</source>
-        <translation>S’exécute comme session de bureau complète (choisie sur l’écran de connexion) : Alt+F4 la termine.</translation>
+        <translation>S’exécute comme session de bureau complète (choisie sur l’écran de connexion)&#xa0;: Alt+F4 la termine.</translation>
     </message>
 </context>
 <context>
@@ -140,15 +140,19 @@ un clic de souris une étoile qui rebondit. Ctrl+M masque le menu, Ctrl+S la bar
     </message>
     <message>
         <source>Plimzy&apos;s GNOME extension stops the desktop&apos;s finger gestures (swipes, the drag from the top edge) while the toy plays. Turn it on?</source>
-        <translation>L’extension GNOME de Plimzy bloque les gestes tactiles du bureau (balayages, glissement depuis le bord supérieur) pendant que le jouet fonctionne. Voulez-vous l’activer ?</translation>
+        <translation>L’extension GNOME de Plimzy bloque les gestes tactiles du bureau (balayages, glissement depuis le bord supérieur) pendant que le jouet fonctionne. Voulez-vous l’activer&#xa0;?</translation>
     </message>
     <message>
         <source>GNOME does not know Plimzy&apos;s extension: it is not installed, or GNOME sees it only after the next login.</source>
-        <translation>GNOME ne connaît pas l’extension de Plimzy : elle n’est pas installée, ou GNOME ne la verra qu’après la prochaine connexion.</translation>
+        <translation>GNOME ne connaît pas l’extension de Plimzy&#xa0;: elle n’est pas installée, ou GNOME ne la verra qu’après la prochaine connexion.</translation>
     </message>
     <message>
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>L’extension GNOME de Plimzy ne peut pas bloquer les gestes tactiles de cette version de GNOME.</translation>
+    </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>Les balayages de KDE Plasma sur le pavé tactile et l’écran tactile ne peuvent pas être bloqués pendant que le jouet fonctionne. La session Plimzy de l’écran de connexion n’en a aucun.</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,10 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>ההרחבה של Plimzy עבור GNOME אינה יכולה לעצור את מחוות האצבע בגרסה זו של GNOME.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>אי אפשר לעצור את ההחלקות של KDE Plasma על משטח המגע ועל מסך המגע בזמן שהצעצוע פועל. בהפעלה Plimzy שבמסך הכניסה אין כאלה.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

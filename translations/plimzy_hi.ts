@@ -150,6 +150,10 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>Plimzy का GNOME एक्सटेंशन GNOME के इस संस्करण के उंगली वाले जेस्चर नहीं रोक सकता।</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>खिलौना चलते समय KDE Plasma के टचपैड और टचस्क्रीन वाले स्वाइप रोके नहीं जा सकते। लॉगिन स्क्रीन के Plimzy सत्र में ये नहीं होते।</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

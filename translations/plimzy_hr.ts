@@ -150,6 +150,10 @@ svaki klik mišem zvjezdicu koja skakuće. Ctrl+M skriva izbornik, Ctrl+S traku 
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>GNOME proširenje za Plimzy ne može zaustaviti dodirne geste u ovoj GNOME verziji.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>Prelaske prstom po dodirnoj pločici i dodirnom zaslonu u KDE Plasmi nije moguće zaustaviti dok igračka radi. Sesija Plimzy na zaslonu za prijavu nema ih.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -150,6 +150,10 @@ minden egérkattintás egy pattogó csillagot. A Ctrl+M elrejti a menüt, a Ctrl
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>A Plimzy GNOME-kiterjesztése nem tudja letiltani a GNOME ezen verziójának érintéses gesztusait.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>A KDE Plasma érintőpados és érintőképernyős csúsztatásai nem tilthatók le, amíg a játék fut. A bejelentkezési képernyő Plimzy munkamenetében nincsenek ilyenek.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

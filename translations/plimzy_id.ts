@@ -150,6 +150,10 @@ setiap klik tetikus menampilkan bintang yang memantul. Ctrl+M menyembunyikan men
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>Ekstensi GNOME Plimzy tidak dapat menahan gerakan jari pada versi GNOME ini.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>Usapan KDE Plasma di touchpad dan layar sentuh tidak dapat dihentikan selama mainan berjalan. Sesi Plimzy di layar masuk tidak memilikinya.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -150,6 +150,10 @@ ogni clic del mouse una stella che rimbalza. Ctrl+M nasconde il menu, Ctrl+S la 
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>L’estensione GNOME di Plimzy non può bloccare i gesti con le dita di questa versione di GNOME.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>Gli scorrimenti di KDE Plasma sul touchpad e sullo schermo tattile non si possono bloccare mentre il gioco è in funzione. La sessione Plimzy della schermata di accesso non ne ha.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -150,6 +150,10 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>Plimzy の GNOME 拡張機能では、このバージョンの GNOME の指ジェスチャーを止められません。</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>おもちゃの動作中も、KDE Plasma のタッチパッドとタッチスクリーンのスワイプは止められません。ログイン画面の Plimzy セッションにはスワイプがありません。</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -150,6 +150,10 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>Plimzy의 GNOME 확장은 이 GNOME 버전의 손가락 제스처를 막을 수 없습니다.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>장난감이 실행되는 동안에도 KDE Plasma의 터치패드와 터치스크린 스와이프는 막을 수 없습니다. 로그인 화면의 Plimzy 세션에는 스와이프가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

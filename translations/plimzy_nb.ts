@@ -150,6 +150,10 @@ hvert museklikk en sprettende stjerne. Ctrl+M skjuler menyen, Ctrl+S statuslinje
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>GNOME-utvidelsen til Plimzy kan ikke stoppe fingerbevegelsene i denne GNOME-versjonen.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>KDE Plasmas sveip på styreflaten og berøringsskjermen kan ikke stoppes mens leketøyet er i gang. Plimzy-økta på innloggingsskjermen har ingen.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -150,6 +150,10 @@ elke muisklik een stuiterende ster. Ctrl+M verbergt het menu, Ctrl+S de statusba
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>De GNOME-uitbreiding van Plimzy kan de aanraakgebaren van deze GNOME-versie niet blokkeren.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>De veegbewegingen van KDE Plasma op het touchpad en het aanraakscherm zijn niet te blokkeren zolang het speeltje actief is. De Plimzy-sessie op het aanmeldscherm heeft ze niet.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -150,6 +150,10 @@ każde kliknięcie myszą – skaczącą gwiazdkę. Ctrl+M ukrywa menu, Ctrl+S p
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>Rozszerzenie GNOME programu Plimzy nie potrafi zablokować gestów dotykowych w tej wersji GNOME.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>Przesunięć palcem w KDE Plasma na touchpadzie i ekranie dotykowym nie da się wstrzymać, gdy zabawka działa. Sesja Plimzy na ekranie logowania ich nie ma.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

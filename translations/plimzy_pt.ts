@@ -150,6 +150,10 @@ cada clique do rato uma estrela saltitante. Ctrl+M oculta o menu, Ctrl+S a barra
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>A extensão GNOME do Plimzy não consegue bloquear os gestos táteis desta versão do GNOME.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>Os deslizes do KDE Plasma no painel tátil e no ecrã tátil não podem ser bloqueados enquanto o brinquedo está a funcionar. A sessão Plimzy do ecrã de início de sessão não os tem.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -150,6 +150,10 @@ e um clique do mouse, uma estrela saltitante. Ctrl+M oculta o menu, Ctrl+S, a ba
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>A extensão do Plimzy para o GNOME não consegue bloquear os gestos de toque desta versão do GNOME.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>Os gestos de deslizar do KDE Plasma no touchpad e na tela sensível ao toque não podem ser bloqueados enquanto o brinquedo está em uso. A sessão Plimzy da tela de login não tem nenhum.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -150,6 +150,10 @@ fiecare clic de mouse o stea care sare. Ctrl+M ascunde meniul, Ctrl+S bara de st
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>Extensia GNOME pentru Plimzy nu poate bloca gesturile tactile în această versiune de GNOME.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>Glisările KDE Plasma pe touchpad și pe ecranul tactil nu pot fi blocate cât timp rulează jucăria. Sesiunea Plimzy din ecranul de autentificare nu are niciuna.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

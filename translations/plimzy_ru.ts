@@ -150,6 +150,10 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>Расширение GNOME для Plimzy не может заблокировать жесты пальцами в этой версии GNOME.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>Смахивания KDE Plasma на сенсорной панели и сенсорном экране нельзя отключить, пока работает игрушка. В сеансе Plimzy на экране входа их нет.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

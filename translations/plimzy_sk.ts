@@ -150,6 +150,10 @@ každé kliknutie myšou skákajúcu hviezdičku. Ctrl+M skryje ponuku, Ctrl+S s
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>Rozšírenie GNOME pre Plimzy nedokáže zablokovať dotykové gestá tejto verzie GNOME.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>Potiahnutia prstom po touchpade a dotykovej obrazovke v KDE Plasma nemožno zablokovať, kým hračka beží. Relácia Plimzy na prihlasovacej obrazovke žiadne nemá.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

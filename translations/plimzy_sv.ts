@@ -150,6 +150,10 @@ varje musklick en studsande stjärna. Ctrl+M döljer menyn, Ctrl+S statusfältet
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>GNOME-tillägget för Plimzy kan inte stoppa fingergesterna i den här GNOME-versionen.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>KDE Plasmas svepningar på styrplattan och pekskärmen går inte att stoppa medan leksaken är igång. Plimzy-sessionen på inloggningsskärmen har inga.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -150,6 +150,10 @@ her fare tıklaması zıplayan bir yıldız gösterir. Ctrl+M menüyü, Ctrl+S d
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>Plimzy GNOME uzantısı, bu GNOME sürümünün parmak hareketlerini engelleyemiyor.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>Oyuncak çalışırken KDE Plasma’nın dokunmatik yüzey ve dokunmatik ekrandaki kaydırma hareketleri durdurulamaz. Giriş ekranındaki Plimzy oturumunda bunlar yoktur.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -150,6 +150,10 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>Розширення GNOME для Plimzy не може заблокувати жести пальцями в цій версії GNOME.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>Змахування KDE Plasma на сенсорній панелі та сенсорному екрані неможливо вимкнути, поки працює іграшка. У сеансі Plimzy на екрані входу їх немає.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -150,6 +150,10 @@ mỗi cú nhấp chuột hiện một ngôi sao nảy tưng tưng. Ctrl+M ẩn m
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>Tiện ích mở rộng GNOME của Plimzy không thể chặn cử chỉ ngón tay của phiên bản GNOME này.</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>Không thể chặn các thao tác vuốt của KDE Plasma trên bàn di chuột và màn hình cảm ứng trong khi đồ chơi đang chạy. Phiên Plimzy ở màn hình đăng nhập không có các thao tác này.</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -150,6 +150,10 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>Plimzy 的 GNOME 扩展无法阻止此版本 GNOME 的手指手势。</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>玩具运行期间无法阻止 KDE Plasma 在触摸板和触摸屏上的滑动手势。登录界面中的 Plimzy 会话没有这些手势。</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -150,6 +150,10 @@ a mouse press a bouncing star. Ctrl+M hides the menu, Ctrl+S the status bar; Alt
         <source>Plimzy&apos;s GNOME extension cannot hold the finger gestures of this GNOME version.</source>
         <translation>Plimzy 的 GNOME 擴充功能無法阻擋此版本 GNOME 的手指手勢。</translation>
     </message>
+    <message>
+        <source>KDE Plasma&apos;s swipes on the touchpad and the touch screen cannot be held while the toy plays. The Plimzy session at the login screen has none.</source>
+        <translation>玩具執行期間無法阻擋 KDE Plasma 在觸控板和觸控螢幕上的滑動手勢。登入畫面中的 Plimzy 工作階段沒有這些手勢。</translation>
+    </message>
 </context>
 <context>
     <name>TFeedbackForm</name>

@@ -204,6 +204,10 @@ void TestKeyguardDesktops::systemKeysStayWithTheToy()
     // The compositor offers the protocol, so the toy has nothing to say about the keys (on
     // GNOME it does say its touch lock is off: the extension is not in this session).
     QVERIFY(!toyLog().contains(QLatin1String("system keys are not locked")));
+    // kwin here has no touchpad or touch screen (its virtual back end has no devices at all),
+    // so neither it nor mutter without the shell gives the toy anything to say about touch.
+    if (compositor != Compositor::GnomeShell)
+        QVERIFY2(!toyLog().contains(QLatin1String("touch gestures are not locked")), qPrintable(toyLog()));
 }
 
 void TestKeyguardDesktops::altF4EndsTheToy()
