@@ -1,5 +1,6 @@
 // Start-up time of the real toy under Xvfb and openbox: from starting the process to the
 // first frame of the tiled background on the screen.
+#include "tileprobe.h"
 #include "x11session.h"
 
 #include <QCoreApplication>
@@ -27,16 +28,9 @@ int main(int argc, char *argv[])
             return 1;
         qint64 painted = -1;
         while (clock.elapsed() < 10000) {
-            // One pixel of the screen middle, as a 1x1 PPM: green over red means the tile is up.
-            const auto shot = x.run(QStringLiteral("import"),
-                { "-window", "root", "-crop", "1x1+640+400", "-depth", "8", "ppm:-" }, 2000);
-            const QByteArray &ppm = shot.out;
-            if (ppm.size() >= 3) {
-                const auto r = uchar(ppm[ppm.size() - 3]), g = uchar(ppm[ppm.size() - 2]);
-                if (g > r + 20) {
-                    painted = clock.elapsed();
-                    break;
-                }
+            if (tileInScreenMiddle(x)) {
+                painted = clock.elapsed();
+                break;
             }
         }
         x.stop(toy);

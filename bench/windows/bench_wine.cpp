@@ -3,6 +3,8 @@
 // parent gets; given the installer too, its size, the time of a silent install, and the first
 // start of the installed toy to its first painted frame. Wine's figures, so only a sanity check beside the
 // Linux ones (bench_startup, bench_peer), never a measure of the toy on Windows.
+#include "processstats.h"
+#include "tileprobe.h"
 #include "x11session.h"
 
 #include <QCoreApplication>
@@ -19,17 +21,6 @@
 #include <vector>
 
 namespace {
-
-qint64 residentKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
 
 qint64 folderBytes(const QString &folder)
 {
@@ -50,16 +41,9 @@ QPair<qint64, QProcess *> startToFirstFrame(
     QProcess *toy = x.start(QStringLiteral("wine"), { exe }, wine);
     if (!toy)
         return { -1, nullptr };
-    while (clock.elapsed() < 60000) {
-        const auto shot = x.run(QStringLiteral("import"),
-            { "-window", "root", "-crop", "1x1+640+400", "-depth", "8", "ppm:-" }, 2000);
-        const QByteArray &ppm = shot.out;
-        if (ppm.size() >= 3) {
-            const auto r = uchar(ppm[ppm.size() - 3]), g = uchar(ppm[ppm.size() - 2]);
-            if (g > r + 20)
-                return { clock.elapsed(), toy };
-        }
-    }
+    while (clock.elapsed() < 60000)
+        if (tileInScreenMiddle(x))
+            return { clock.elapsed(), toy };
     return { -1, toy };
 }
 
@@ -112,7 +96,7 @@ int main(int argc, char *argv[])
     x.start(QStringLiteral("wineserver"), { "--foreground", "--persistent" }, wine);
 
     std::vector<qint64> runs;
-    qint64 afterStart = -1, afterMash = -1;
+    double afterStart = -1, afterMash = -1;
     for (int run = 0; run < 6; ++run) {
         const auto [painted, toy] = startToFirstFrame(x, wine, folder + "/plimzy.exe");
         if (!toy)
@@ -124,21 +108,21 @@ int main(int argc, char *argv[])
             runs.push_back(painted);
         if (run == 1) {
             QThread::msleep(2000);
-            afterStart = residentKiB(toy->processId());
+            afterStart = residentMb(toy->processId());
             QString keys;
             for (int i = 0; i < 1000; ++i)
                 keys += QChar('a' + QRandomGenerator::global()->bounded(26));
             x.type(keys);
             QThread::msleep(2000);
-            afterMash = residentKiB(toy->processId());
+            afterMash = residentMb(toy->processId());
         }
         leave(x, toy);
     }
     std::sort(runs.begin(), runs.end());
     std::printf("start-up to first painted frame under Wine: median %lld ms of %zu runs\n",
         static_cast<long long>(runs[runs.size() / 2]), runs.size());
-    std::printf("resident memory of plimzy.exe under Wine: %lld KiB after start, %lld KiB after 1000 keys\n",
-        static_cast<long long>(afterStart), static_cast<long long>(afterMash));
+    std::printf("resident memory of plimzy.exe under Wine: %.1f MB after start, %.1f MB after 1000 keys\n",
+        afterStart, afterMash);
     std::printf("the Windows folder: %.1f MB\n", double(folderBytes(folder)) / 1e6);
 
     if (argc == 3) {
